@@ -1,0 +1,131 @@
+#include "results/qt_graph_output.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "results/graph_palette.h"
+#include "results/graph_render.h"
+#include "results/plot_form.h"
+#include "results/print_layout.h"
+#include "results/qt_canvas.h"
+
+namespace corvex {
+
+namespace {
+
+constexpr int kWindowFontHeight = 14;  // pixels on the screen
+constexpr int kScreenDpi = 96;
+
+// Sets the output flags for one output and puts the window's back afterwards.
+class TOutputMode {
+ public:
+  TOutputMode(TPlotForm& form, bool legend, bool screenPatterns)
+      : form_(form), legend_(form.LegendIntoOutput), patterns_(form.ScreenPatterns) {
+    form.LegendIntoOutput = legend;
+    form.ScreenPatterns = screenPatterns;
+  }
+  ~TOutputMode() {
+    form_.LegendIntoOutput = legend_;
+    form_.ScreenPatterns = patterns_;
+    if (QWidget* area = form_.PlotArea()) area->update();
+  }
+  TOutputMode(const TOutputMode&) = delete;
+  TOutputMode& operator=(const TOutputMode&) = delete;
+
+ private:
+  TPlotForm& form_;
+  bool legend_;
+  bool patterns_;
+};
+
+// The 16 colours of a 16-colour bitmap; every curve colour is one of them.
+QList<QRgb> SixteenColors() {
+  return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+          qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+          qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+          qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+}  // namespace
+
+int PrinterFontHeight(int printerDpiY) {
+  return RoundEven(static_cast<double>(kWindowFontHeight) * printerDpiY / kScreenDpi);
+}
+
+bool PrintGraph(TPlotForm& form, QPrinter& printer, TPlotLayout* layoutOut) {
+  TOutputMode mode(form, true, false);
+  printer.setDocName(QString::fromStdString(form.Graph().Caption));
+  printer.setFullPage(false);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+
+  TPrinterPage page;
+  page.Dx = printer.logicalDpiX();
+  page.Dy = printer.logicalDpiY();
+  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+  const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+  page.OffsetX = printable.left() - paper.left();
+  page.OffsetY = printable.top() - paper.top();
+  page.Width = printable.width();
+  page.Height = printable.height();
+  const TPageMargins margins{form.Margins.Left, form.Margins.Top, form.Margins.Right,
+                             form.Margins.Bottom};
+  const TPixelRect target = PrintTarget(margins, page);
+
+  const int fontHeight = PrinterFontHeight(page.Dy);
+  TQtCanvas canvas(painter, page.Dx, page.Dy, fontHeight);
+  const TPlotLayout layout = LayoutForPrint(form.Graph(), target, page.Dx, page.Dy,
+                                            TextHeight(fontHeight, form.Graph().SizeFont));
+  DrawGraph(canvas, form.Graph(), layout, form.CurrentRange(), form.OutputOptions());
+  painter.end();
+  if (layoutOut != nullptr) *layoutOut = layout;
+  return true;
+}
+
+TPlotLayout DrawGraphIntoBitmap(TPlotForm& form, QImage& bitmap) {
+  TOutputMode mode(form, true, true);
+  const QWidget* area = form.PlotArea();
+  const int dx = area != nullptr ? area->logicalDpiX() : kScreenDpi;
+  const int dy = area != nullptr ? area->logicalDpiY() : kScreenDpi;
+  QPainter painter(&bitmap);
+  TQtCanvas canvas(painter, dx, dy, kWindowFontHeight);
+  // The bitmap is laid out as the window is, with half an inch for the soil-layer column.
+  const TPlotLayout layout =
+      LayoutForWindow(form.Graph(), {0, 0, bitmap.width(), bitmap.height()}, dx, dy,
+                      TextHeight(kWindowFontHeight, form.Graph().SizeFont), dx / 2);
+  DrawGraph(canvas, form.Graph(), layout, form.CurrentRange(), form.OutputOptions());
+  return layout;
+}
+
+QImage BitmapInColors(const QImage& bitmap, TBitmapColors colors) {
+  const Qt::ImageConversionFlags exact = Qt::ThresholdDither | Qt::AvoidDither;
+  switch (colors) {
+    case TBitmapColors::BlackAndWhite:
+      return bitmap.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    case TBitmapColors::Colors16:
+      return bitmap.convertToFormat(QImage::Format_Indexed8, SixteenColors(), exact);
+    case TBitmapColors::Colors256:
+      return bitmap.convertToFormat(QImage::Format_Indexed8, exact);
+    case TBitmapColors::HighColor:
+      return bitmap.convertToFormat(QImage::Format_RGB16);
+    case TBitmapColors::TrueColor:
+      return bitmap.convertToFormat(QImage::Format_RGB888);
+  }
+  return bitmap;
+}
+
+bool WriteBitmapFile(const QImage& bitmap, TBitmapColors colors, const QString& path) {
+  const QImage converted = BitmapInColors(bitmap, colors);
+  if (converted.isNull()) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!converted.save(&file, "BMP")) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace corvex
