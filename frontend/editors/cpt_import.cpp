@@ -4,7 +4,7 @@
 
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
-#include "results/word_reader.h"
+#include "project/word_reader.h"
 
 double ConvertedCptValue(TCptConversion conversion, double v, double ua, int units)
 {

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "results/graph_plot.h"
-#include "results/qt_plot_windows.h"
+#include "plots/qt_plot_windows.h"
 #include "project/program_data.h"
 #include "shell/data_edit.h"
 #include "shell/main_form.h"

@@ -6,7 +6,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "results/word_reader.h"
+#include "project/word_reader.h"
 
 namespace {
 

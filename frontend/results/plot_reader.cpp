@@ -7,7 +7,7 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "results/general_number.h"
-#include "results/word_reader.h"
+#include "project/word_reader.h"
 
 namespace corvex {
 

@@ -24,8 +24,8 @@
 
 #include <exception>
 
-#include "results/qt_plot_windows.h"
-#include "results/side_view_form.h"
+#include "plots/qt_plot_windows.h"
+#include "plots/side_view_form.h"
 #include "shell/about_box.h"
 #include "shell/committing_child.h"
 #include "shell/main_caption.h"

@@ -1,4 +1,4 @@
-#include "results/page_setup_dialog.h"
+#include "plots/page_setup_dialog.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "project/message_layer.h"
-#include "results/page_margins_dialog.h"
+#include "plots/page_margins_dialog.h"
 
 namespace corvex {
 

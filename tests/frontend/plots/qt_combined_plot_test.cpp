@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "engine_run.h"
+#include "../results/engine_run.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 #include "results/plot_reader.h"
 
 using namespace corvex;

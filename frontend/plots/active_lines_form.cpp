@@ -1,4 +1,4 @@
-#include "results/active_lines_form.h"
+#include "plots/active_lines_form.h"
 
 #include <QLabel>
 #include <QListWidget>

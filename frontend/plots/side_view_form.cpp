@@ -1,4 +1,4 @@
-#include "results/side_view_form.h"
+#include "plots/side_view_form.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "results/line_names_form.h"
+#include "plots/line_names_form.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "project/message_layer.h"
 #include "results/graph_palette.h"
-#include "results/qt_canvas.h"
+#include "plots/qt_canvas.h"
 
 namespace corvex {
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "results/graph_plot.h"
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 
 using namespace corvex;
 

@@ -1,4 +1,4 @@
-#include "results/qt_canvas.h"
+#include "plots/qt_canvas.h"
 
 #include <QBitmap>
 #include <QFontMetrics>

@@ -7,13 +7,13 @@
 #include <QtTest>
 
 #include "project/message_layer.h"
-#include "results/active_lines_form.h"
-#include "results/format_dialog.h"
-#include "results/graph_caption_form.h"
+#include "plots/active_lines_form.h"
+#include "plots/format_dialog.h"
+#include "plots/graph_caption_form.h"
 #include "results/graph_plot.h"
-#include "results/line_names_form.h"
-#include "results/plot_form.h"
-#include "results/qt_plot_commands.h"
+#include "plots/line_names_form.h"
+#include "plots/plot_form.h"
+#include "plots/qt_plot_commands.h"
 
 using namespace corvex;
 

@@ -1,4 +1,4 @@
-#include "results/qt_plot_commands.h"
+#include "plots/qt_plot_commands.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "results/active_lines_form.h"
+#include "plots/active_lines_form.h"
 #include "results/curve_flags.h"
-#include "results/format_dialog.h"
-#include "results/graph_caption_form.h"
-#include "results/line_names_form.h"
-#include "results/plot_form.h"
-#include "results/qt_box_messages.h"
-#include "results/qt_graph_output.h"
+#include "plots/format_dialog.h"
+#include "plots/graph_caption_form.h"
+#include "plots/line_names_form.h"
+#include "plots/plot_form.h"
+#include "plots/qt_box_messages.h"
+#include "plots/qt_graph_output.h"
 
 namespace corvex {
 

@@ -4,8 +4,8 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "results/plot_form.h"
-#include "results/qt_plot_windows.h"
+#include "plots/plot_form.h"
+#include "plots/qt_plot_windows.h"
 #include "results/result_graphs.h"
 
 using namespace corvex;

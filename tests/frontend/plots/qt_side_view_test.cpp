@@ -12,7 +12,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "results/side_view_form.h"
+#include "plots/side_view_form.h"
 #include "results/side_view_input.h"
 
 using namespace corvex;

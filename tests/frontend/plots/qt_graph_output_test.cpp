@@ -11,15 +11,15 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "results/format_dialog.h"
-#include "results/page_margins_dialog.h"
+#include "plots/format_dialog.h"
+#include "plots/page_margins_dialog.h"
 #include "results/graph_plot.h"
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 #include "results/plot_reader.h"
 #include "results/result_graphs.h"
-#include "results/qt_graph_output.h"
-#include "results/qt_plot_commands.h"
-#include "engine_run.h"
+#include "plots/qt_graph_output.h"
+#include "plots/qt_plot_commands.h"
+#include "../results/engine_run.h"
 
 using namespace corvex;
 

@@ -1,4 +1,4 @@
-#include "results/page_margins_dialog.h"
+#include "plots/page_margins_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

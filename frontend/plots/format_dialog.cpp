@@ -1,4 +1,4 @@
-#include "results/format_dialog.h"
+#include "plots/format_dialog.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
-#include "results/qt_plot_windows.h"
+#include "plots/qt_plot_windows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
 #include "results/graph_plot.h"
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 
 namespace corvex {
 

@@ -1,4 +1,4 @@
-#include "results/qt_box_messages.h"
+#include "plots/qt_box_messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

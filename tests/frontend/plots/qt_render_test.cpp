@@ -5,7 +5,7 @@
 
 #include "results/graph_plot.h"
 #include "results/graph_render.h"
-#include "results/qt_canvas.h"
+#include "plots/qt_canvas.h"
 
 using namespace corvex;
 

@@ -1,4 +1,4 @@
-#include "results/word_reader.h"
+#include "project/word_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/graph_caption_form.h"
+#include "plots/graph_caption_form.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

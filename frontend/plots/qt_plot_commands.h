@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "results/page_setup_dialog.h"
+#include "plots/page_setup_dialog.h"
 
 class QDialog;
 class QPrinter;

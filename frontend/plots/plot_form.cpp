@@ -1,4 +1,4 @@
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -16,8 +16,8 @@
 
 #include "results/graph_palette.h"
 #include "results/plot_zoom.h"
-#include "results/qt_plot_commands.h"
-#include "results/qt_canvas.h"
+#include "plots/qt_plot_commands.h"
+#include "plots/qt_canvas.h"
 
 namespace corvex {
 

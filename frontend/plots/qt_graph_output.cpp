@@ -1,4 +1,4 @@
-#include "results/qt_graph_output.h"
+#include "plots/qt_graph_output.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -7,9 +7,9 @@
 
 #include "results/graph_palette.h"
 #include "results/graph_render.h"
-#include "results/plot_form.h"
+#include "plots/plot_form.h"
 #include "results/print_layout.h"
-#include "results/qt_canvas.h"
+#include "plots/qt_canvas.h"
 
 namespace corvex {
 
