@@ -40,6 +40,7 @@ class TDlgSoilLayers : public TEditorWindow {
  protected:
   void LoadControls() override;
   void StoreControls() override;
+  QString ChangeName() const override { return "Soil Layers"; }
 
  private:
   // Writes the rows into the grid and lays the controls over the cells.

@@ -169,6 +169,17 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
     for (TGridTable* table : tables.All()) table->SetRowCount(0);
     try {
         TWordReader r(path);
+        ReadProjectWords(r, legacy, tables, messages);
+    } catch (const EInOutError& error) {
+        messages.Information(error.what());
+    }
+    tables.FillToMinimum();
+    tables.ResetChanged();
+}
+
+void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables, TMessageLayer& messages)
+{
+    {
         Title = r.ReadLine();
         Designer = r.ReadLine();
         JobNumber = r.ReadLine();
@@ -247,16 +258,76 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
             CriticalDepthMode = r.ReadInteger();
             CriticalDepth = r.ReadFloat();
         }
-    } catch (const EInOutError& error) {
-        messages.Information(error.what());
+    }
+}
+
+namespace {
+
+// An undo step restores texts the program wrote itself: nothing in them is worth a message.
+class TSilentMessages : public TMessageLayer {
+public:
+    void ShowMessage(const std::string&) override {}
+    void Information(const std::string&) override {}
+    void Warning(const std::string&) override {}
+    TMessageAnswer Confirm(const std::string&) override { return TMessageAnswer::No; }
+};
+
+} // namespace
+
+void TProgramData::RestoreFromTexts(const std::string& projectText, const std::string& cptText,
+                                    TProjectTables& tables)
+{
+    const bool samePoints = cptText == CptText();
+    TProgramData restored = Create(tables);
+    // What the texts do not describe stays as it is.
+    restored.FileName = FileName;
+    restored.WaveFileName = WaveFileName;
+    restored.CptFileName = CptFileName;
+    restored.WaveDepth = WaveDepth;
+    restored.WaveSkin = WaveSkin;
+    restored.WaveTip = WaveTip;
+    restored.WavePointCount = WavePointCount;
+    restored.CptImportFileName = CptImportFileName;
+    restored.CptDataLines = CptDataLines;
+    restored.CptHeaderLines = CptHeaderLines;
+    restored.CptColumns = CptColumns;
+    restored.OffshoreEdition = OffshoreEdition;
+    restored.unreadCptFile_ = unreadCptFile_;
+
+    TSilentMessages silent;
+    for (TGridTable* table : tables.All()) table->SetRowCount(0);
+    try {
+        TWordReader words = TWordReader::FromText(projectText);
+        restored.ReadProjectWords(words, false, tables, silent);
+    } catch (const EInOutError&) {
+        // Keeps what was read; the texts come from the program's own writer.
     }
     tables.FillToMinimum();
     tables.ResetChanged();
+
+    if (samePoints) {
+        restored.CptPoints = std::move(CptPoints);
+        restored.CptCount = CptCount;
+    } else {
+        try {
+            TWordReader words = TWordReader::FromText(cptText);
+            restored.ReadCptWords(words);
+        } catch (const EInOutError&) {
+            restored.CptPoints.clear();
+            restored.CptCount = 0;
+        }
+    }
+    *this = std::move(restored);
 }
 
 void TProgramData::ReadCptFile(const std::string& path)
 {
     TWordReader r(path);
+    ReadCptWords(r);
+}
+
+void TProgramData::ReadCptWords(TWordReader& r)
+{
     r.ReadInteger(); // unit flag: the points are held in the project's system
     const int count = CheckedCount(r.ReadInteger(), kMaxCptPoints);
     std::vector<TCptPoint> points;

@@ -31,6 +31,7 @@
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_project_undo.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
 
@@ -102,7 +103,15 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   mdi_->setObjectName("ClientArea");
   setCentralWidget(mdi_);
 
+  undo_ = new TProjectUndo(session_, this);
+  undo_->CommitFirst = [this] { return CommitActiveChild(); };
+  undo_->Restored = [this] {
+    ReloadChildren();
+    RefreshMenus();
+  };
+
   BuildMenus();
+  undo_->AddEditMenu(menuBar(), dataMenu_->menuAction());
   BuildToolBar();
   recent_.Clear();
 
@@ -279,16 +288,16 @@ void TMainForm::BuildToolBar() {
     std::function<void()> action;
   };
   QStyle* s = style();
-  // The first four commit the active child's edits first.
+  // The first four commit the active child's edits first (the commands do).
   const TButton buttons[] = {
       {"SpeedNew", "New File", s->standardIcon(QStyle::SP_FileIcon),
-       [this] { DeactivateActiveChild(); FileNewClick(); }},
+       [this] { FileNewClick(); }},
       {"SpeedOpen", "Open File", s->standardIcon(QStyle::SP_DialogOpenButton),
-       [this] { DeactivateActiveChild(); FileOpenClick(); }},
+       [this] { FileOpenClick(); }},
       {"SpeedSave", "Save File", s->standardIcon(QStyle::SP_DialogSaveButton),
-       [this] { DeactivateActiveChild(); FileSaveClick(); }},
+       [this] { FileSaveClick(); }},
       {"SpeedRun", "Run Data File", s->standardIcon(QStyle::SP_MediaPlay),
-       [this] { DeactivateActiveChild(); CompRunClick(); }},
+       [this] { CompRunClick(); }},
       {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
        [this] { OpenSiblingInViewer(".cx6o"); }},
@@ -378,10 +387,20 @@ void TMainForm::RefreshWindowMenu() {
 // ---------------------------------------------------------------------------------------
 // Child windows
 
-void TMainForm::DeactivateActiveChild() {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  if (!active) return;
-  if (auto* child = dynamic_cast<TCommittingChild*>(active->widget())) child->FormDeactivate();
+void TMainForm::DeactivateActiveChild() { CommitActiveChild(); }
+
+bool TMainForm::CommitActiveChild() {
+  QMdiSubWindow* active = mdi_ ? mdi_->currentSubWindow() : nullptr;
+  if (!active) return true;
+  auto* child = dynamic_cast<TCommittingChild*>(active->widget());
+  return child == nullptr || child->CommitEdits();
+}
+
+void TMainForm::ProjectCommitted(const QString& what) { undo_->Record(what); }
+
+void TMainForm::ReloadChildren() {
+  for (QMdiSubWindow* w : mdi_->subWindowList())
+    if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
 }
 
 void TMainForm::CloseAllChildren() {
@@ -426,16 +445,17 @@ bool TMainForm::AskToSave() {
 }
 
 void TMainForm::FileNewClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   CloseAllChildren();
   session_.New();
+  undo_->Reset();
   RefreshCaption();
   RefreshMenus();
   CheckSpeedButtons();
 }
 
 void TMainForm::FileOpenClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   const TFileChoice choice = dialogs_.Open(this);
   if (choice.accepted) OpenProjectFile(choice.path, choice.filterIndex != 1);
   WriteSettings();
@@ -448,6 +468,7 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
   QDir::setCurrent(info.absolutePath());
   const QString fullPath = info.absoluteFilePath();
   session_.Open(fullPath.toStdString(), currentFormat);
+  undo_->Reset();
   RefreshCaption();
   CheckSpeedButtons();
   recent_.PutOnTop(fullPath.toStdString());
@@ -457,12 +478,12 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
 
 void TMainForm::OpenRecentFile(int n) {
   const QString path = FromStd(recent_.Entry(n));
-  if (path.isEmpty() || !AskToSave()) return;
+  if (path.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   OpenProjectFile(path, IsCurrentFormat(path));
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& paths) {
-  if (paths.isEmpty() || !AskToSave()) return;
+  if (paths.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   const QString path = paths.front();
   QDir::setCurrent(QFileInfo(path).absolutePath());
   OpenProjectFile(path, IsCurrentFormat(path));
@@ -476,6 +497,7 @@ void TMainForm::SaveProject() {
     return;
   }
   session_.Save();
+  undo_->MarkSaved();
 }
 
 void TMainForm::SaveProjectAs() {
@@ -499,10 +521,12 @@ void TMainForm::SaveProjectAs() {
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
   session_.Save();
+  undo_->MarkSaved();
   WriteSettings();
 }
 
 void TMainForm::FileSaveClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProject();
   } catch (const std::exception& error) {
@@ -511,6 +535,7 @@ void TMainForm::FileSaveClick() {
 }
 
 void TMainForm::FileSaveAsClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProjectAs();
   } catch (const std::exception& error) {
@@ -519,20 +544,22 @@ void TMainForm::FileSaveAsClick() {
 }
 
 void TMainForm::SetUnitsClick(int system) {
-  if (system != session_.Units()) {
+  // Pending edits are in the old units: they reach the project before it is converted.
+  if (system != session_.Units() && CommitActiveChild()) {
     session_.SetUnits(system);
-    // The stored values were converted: the project has changed.
-    session_.SetModified(true);
+    // The stored values were converted: one undo step.
+    undo_->Record("Units");
     // Open editors show the converted values in the new units.
-    for (QMdiSubWindow* w : mdi_->subWindowList())
-      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+    ReloadChildren();
   }
   RefreshMenus();
 }
 
 void TMainForm::RefreshDataMenu() { RefreshMenus(); }
 
-void TMainForm::CompRunClick() { RunAnalysis(*this); }
+void TMainForm::CompRunClick() {
+  if (CommitActiveChild()) RunAnalysis(*this);
+}
 
 // ---------------------------------------------------------------------------------------
 // Viewer, help, About
@@ -601,6 +628,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
     } else {
       session_.New();
     }
+    undo_->Reset();
   }
   RefreshCaption();
   RefreshMenus();
@@ -608,8 +636,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  DeactivateActiveChild();
-  if (!AskToSave()) {
+  if (!CommitActiveChild() || !AskToSave()) {
     event->ignore();
     return;
   }

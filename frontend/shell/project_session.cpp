@@ -15,11 +15,13 @@ void TProjectSession::New() {
   project_ = TProgramData::Create(*tables_);
   SetModified(false);
   resultsLoaded_ = false;
+  graphs_.ResetTitles();
 }
 
 void TProjectSession::Open(const std::string& path, bool currentFormat) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
   SetModified(false);
+  graphs_.ResetTitles();
   // The graphs may still hold another project's results; they count only when this
   // project's own plot-data file was read.
   if (std::filesystem::exists(SiblingPath(".cx6p")))
