@@ -1,6 +1,9 @@
 #include "shell/qt_project_undo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,7 +38,20 @@ TProjectUndo::TProjectUndo(TProjectSession& session, QObject* parent)
     : QObject(parent), session_(session), stack_(new QUndoStack(this)) {
   stack_->setUndoLimit(kSteps);
   connect(stack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
+  qApp->installEventFilter(this);
   Reset();
+}
+
+bool TProjectUndo::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (!field || field->isReadOnly() || field->window() != parent()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool undo = key->matches(QKeySequence::Undo);
+  const bool redo = key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+  // Left unaccepted, the key goes on to the Edit menu's shortcut.
+  if ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable())) return true;
+  return false;
 }
 
 void TProjectUndo::Reset() {

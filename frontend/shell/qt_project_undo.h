@@ -49,6 +49,13 @@ class TProjectUndo : public QObject {
   std::function<void()> Restored;
 
   QUndoStack& Stack() { return *stack_; }
+
+ protected:
+  // Ctrl+Z in a text field first takes back the typing in that field; with nothing left to
+  // take back there, it reaches the project's undo (the same for redo).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   const TProjectHistory& History() const { return history_; }
 
  private:

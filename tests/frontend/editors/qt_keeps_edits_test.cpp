@@ -296,7 +296,9 @@ class KeepsEditsTest : public QObject {
     QVERIFY(form_->Session().Modified());
     Screenshot(form_, "undo_edit_menu.png");
 
-    undo->trigger();  // units
+    // Ctrl+Z typed in a field with no typing of its own to take back undoes the unit switch.
+    soil->Field(1, 3)->setFocus();
+    QTest::keyClick(soil->Field(1, 3), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(project.Units, 1);
     QCOMPARE(tables.D.Cell(soil_column::kBottomDepth, 0).AsFloat(), 14.0);
     QCOMPARE(soil->Field(0, 2)->text(), QString("14"));  // the open editor shows the restored values
