@@ -170,6 +170,7 @@ void TDlgSoilLayers::ButtonAddClick() {
   ShowRows();
   LayerGrid->scrollToBottom();
   MarkModified();
+  CommitStep("Add Layer");
 }
 
 void TDlgSoilLayers::ButtonInsClick() {
@@ -177,6 +178,7 @@ void TDlgSoilLayers::ButtonInsClick() {
   logic_.Insert(Tables());
   ShowRows();
   MarkModified();
+  CommitStep("Insert Layer");
 }
 
 void TDlgSoilLayers::ButtonDelClick() {
@@ -188,6 +190,7 @@ void TDlgSoilLayers::ButtonDelClick() {
   logic_.Delete(Tables());
   ShowRows();
   MarkModified();
+  CommitStep("Delete Layer");
 }
 
 void TDlgSoilLayers::ButtonClick(int layer) {
@@ -197,7 +200,7 @@ void TDlgSoilLayers::ButtonClick(int layer) {
   logic_.Store(Tables());
   TDlgSoils dialog(Main(), layer + 1, logic_.Rows[static_cast<std::size_t>(layer)].SoilType, this);
   dialog.exec();
-  Main().ProjectCommitted(QString("Layer %1 Data").arg(layer + 1));
+  CommitStep(QString("Layer %1 Data").arg(layer + 1));
   ShowRows();
 }
 
@@ -214,6 +217,14 @@ void TDlgSoilLayers::ComboChange(int layer, int index) {
   }
   logic_.ChangeType(Tables(), layer, newType);
   MarkModified();
+  if (newType != oldType) CommitStep("Soil Type");
+}
+
+void TDlgSoilLayers::CommitStep(const QString& what) {
+  // The grid's values go with the change, so that undoing it restores the layers as they
+  // were shown before it.
+  logic_.Store(Tables());
+  Main().ProjectCommitted(what);
 }
 
 }  // namespace corvex

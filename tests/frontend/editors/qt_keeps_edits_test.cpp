@@ -129,6 +129,7 @@ class KeepsEditsTest : public QObject {
     tables.LayerData(0).Cell(sand_column::kFrictionAngle, 0).SetFloat(32.0);
     tables.LayerData(0).Cell(sand_column::kNq, 1).SetFloat(20.0);
     tables.LayerData(0).Cell(sand_column::kUnitWeight, 0).SetFloat(60.0);
+    form_->Undo().Reset();  // as if the project had been opened with these values
     auto* w = Open<TDlgSoilLayers>(*form_, TEditorKind::SoilLayers);
     QVERIFY(w);
     QComboBox* combo = w->Combo(0);
@@ -155,11 +156,13 @@ class KeepsEditsTest : public QObject {
     emit combo->activated(1);
     QCOMPARE(tables.D.Cell(soil_column::kSoilType, 0).AsInteger(), 2);
     QCOMPARE(tables.LayerData(0).Cell(clay_column::kUnitWeight, 0).AsFloat(), 60.0);
-    // Back to sand: nothing entered is lost, so nothing is asked.
-    messages_.Entries.clear();
-    combo->setCurrentIndex(0);
-    emit combo->activated(0);
-    QVERIFY(messages_.Entries.empty());
+    // The type change is a step of its own: undoing it brings the cleared values back.
+    QCOMPARE(form_->findChild<QAction*>("EditUndo")->text(), QString("&Undo Soil Type"));
+    form_->Undo().Undo();
+    QCOMPARE(tables.D.Cell(soil_column::kSoilType, 0).AsInteger(), 1);
+    QCOMPARE(tables.LayerData(0).Cell(sand_column::kFrictionAngle, 0).AsFloat(), 32.0);
+    QCOMPARE(tables.LayerData(0).Cell(sand_column::kNq, 1).AsFloat(), 20.0);
+    QCOMPARE(w->Combo(0)->currentIndex(), 0);
   }
 
   // User unit values are kept while the user-specified method is ticked among the capacity
@@ -302,12 +305,12 @@ class KeepsEditsTest : public QObject {
     QCOMPARE(project.Units, 1);
     QCOMPARE(tables.D.Cell(soil_column::kBottomDepth, 0).AsFloat(), 14.0);
     QCOMPARE(soil->Field(0, 2)->text(), QString("14"));  // the open editor shows the restored values
-    undo->trigger();  // soil layers
+    undo->trigger();  // the added layer, with the depth typed before it
     QCOMPARE(tables.D.RowCount(), 4);
     QCOMPARE(tables.D.Cell(soil_column::kBottomDepth, 0).AsFloat(), 12.0);
     QCOMPARE(soil->Logic().LayerCount(), 4);
     QCOMPARE(undo->text(), QString("&Undo Project Title"));
-    QCOMPARE(redo->text(), QString("&Redo Soil Layers"));
+    QCOMPARE(redo->text(), QString("&Redo Add Layer"));
     undo->trigger();  // title
     QCOMPARE(project.Title, std::string("Steel pipe pile 18 in OD in layered sand and clay"));
     QVERIFY(!form_->Session().Modified());  // back at the saved state
