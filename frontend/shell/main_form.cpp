@@ -518,9 +518,17 @@ void TMainForm::SaveProjectAs() {
     RunMayGoOn = false;
     return;
   }
+  const std::string previous = session_.FileName();
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
-  session_.Save();
+  try {
+    session_.Save();
+  } catch (...) {
+    // Nothing was written under the new name: the project keeps the name it has on disk.
+    session_.SetFileName(previous);
+    RefreshCaption();
+    throw;
+  }
   undo_->MarkSaved();
   WriteSettings();
 }

@@ -35,10 +35,17 @@ using namespace corvex;
 
 namespace {
 
+// The open dialog is cancelled; the save dialog chooses SavePath when one is set.
 class TNoDialogs : public TFileDialogs {
  public:
   TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
+  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override {
+    TFileChoice choice;
+    choice.accepted = !SavePath.isEmpty();
+    choice.path = SavePath;
+    return choice;
+  }
+  QString SavePath;
 };
 
 template <class Window>
@@ -201,6 +208,15 @@ class KeepsEditsTest : public QObject {
     QCOMPARE(Texts(messages_), QStringList{"An error occured during saving\rCannot write file \"" + path +
                                            "\": Is a directory."});
     QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
+
+    // Save As to a folder that does not exist: the project keeps its name on disk.
+    messages_.Entries.clear();
+    dialogs_.SavePath = work_->filePath("missing/other.cx6d");
+    form_->FileSaveAsClick();
+    dialogs_.SavePath.clear();
+    QCOMPARE(messages_.Entries.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(form_->Session().FileName()), path);
+    QVERIFY(form_->windowTitle().endsWith("Steel_pipe_layered.cx6d"));
   }
 
   // With no room for the CPT file, or a CPT file that cannot be replaced, both old files stay
