@@ -8,9 +8,9 @@ class TProjectTables;
 
 // The question asked before the switch goes off while an offshore method is chosen.
 inline constexpr const char* kOffshoreOffQuestion =
-    "An offshore method (NGI, ICP/MTD, Fugro or UWA) is selected in this project.\r"
-    "Turning the offshore methods off drops these selections; an offshore method used for the\r"
-    "load-transfer curves is replaced by API RP 2A, whose curves it uses.\r\r"
+    "NGI, ICP/MTD, Fugro or UWA is selected in this project.\r"
+    "Turning the offshore methods off drops these selections;\r"
+    "API RP 2A takes over the load-transfer curves from an offshore method.\r\r"
     "Do you want to turn the offshore methods off?";
 
 // True when one of the methods 6 to 9 is selected for capacity or chosen for load transfer.
