@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "editors/editor_opener.h"
 #include "editors/layer_data_window.h"
 #include "editors/method_window.h"
+#include "editors/table_form.h"
 #include "project/message_layer.h"
 #include "project/offshore_switch.h"
 #include "project/project_tables.h"
@@ -283,6 +285,11 @@ class OffshoreProjectTest : public QObject {
     form_->OpenProjectFile(CopyExample("offshore_cpt"), true);
     auto* methods = Open<TfrmWaterDepth>(*form_, TEditorKind::ComputationMethods);
     QVERIFY(methods->MethodChecks[5]->isEnabled());
+    OpenTableWindow(*form_, form_->Session().Tables().LayerData(1));  // the clay layer's table
+    auto* clayTable = qobject_cast<TTableForm*>(form_->MdiArea()->activeSubWindow()->widget());
+    QVERIFY(clayTable);
+    const int clayColumns = clayTable->Grid->columnCount();
+    form_->Session().SetModified(false);
     TProgramData& p = form_->Session().Project();
     QAction* offshore = form_->findChild<QAction*>("OptOffshore");
 
@@ -313,6 +320,7 @@ class OffshoreProjectTest : public QObject {
     // The open method window shows the switch at once.
     for (int i = 5; i < 9; ++i) QVERIFY(!methods->MethodChecks[i]->isEnabled() && !methods->MethodChecks[i]->isChecked());
     QVERIFY(methods->TransferOptions[3]->isChecked());
+    QCOMPARE(clayTable->Grid->columnCount(), clayColumns - 3);  // qc, PI and YSR hidden
     Screenshot(form_, "offshore_switched_off.png");
 
     // On again (no question), and off again with no offshore method chosen: no question either.
