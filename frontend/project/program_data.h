@@ -45,8 +45,8 @@ public:
     std::string CptText() const;
 
     // Puts the project back into the state two such texts describe (an undo step). The file
-    // paths, the kept results, the CPT import settings and the offshore switch stay as they are;
-    // the CPT points are read back only when their text differs from the current one.
+    // paths, the kept results and the CPT import settings stay as they are; the CPT points are
+    // read back only when their text differs from the current one.
     void RestoreFromTexts(const std::string& projectText, const std::string& cptText, TProjectTables& tables);
 
     // The user-specified unit skin friction and end bearing are kept when the user-specified
@@ -122,7 +122,7 @@ public:
 
 private:
     void ReadProject(const std::string& path, bool legacy, TProjectTables& tables, TMessageLayer& messages);
-    void ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables, TMessageLayer& messages);
+    void ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables);
     void ReadCptFile(const std::string& path);
     void ReadCptWords(TWordReader& r);
     // What Save changes in the project before writing: a print interval or increment of 0

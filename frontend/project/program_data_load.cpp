@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr const char* kOffshoreMessage =
-    "File was created using Corvex offshore version\rusing an offshore computation method,\rso the computation "
-    "method will default to FHWA and\roffshore parameters will not be considered.\r\rIf you do not want to lose "
-    "the previous information,\rplease do not save this file!!.";
-
 constexpr const char* kCptReadError = "There was an error reading the input CPT file.";
 
 // Upper limits of the counts a project file may give (the layout's own limits); a larger or a
@@ -169,7 +164,7 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
     for (TGridTable* table : tables.All()) table->SetRowCount(0);
     try {
         TWordReader r(path);
-        ReadProjectWords(r, legacy, tables, messages);
+        ReadProjectWords(r, legacy, tables);
     } catch (const EInOutError& error) {
         messages.Information(error.what());
     }
@@ -177,7 +172,7 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
     tables.ResetChanged();
 }
 
-void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables, TMessageLayer& messages)
+void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables)
 {
     {
         Title = r.ReadLine();
@@ -205,12 +200,13 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
         PileType = r.ReadInteger();
         TaperAngle = r.ReadFloat();
         TransferMethod = r.ReadInteger();
-        const int storedOffshore = r.ReadInteger(); // read, not kept: this front end has no offshore methods
+        const int storedOffshore = r.ReadInteger();
         if (!legacy) ReducedCurves = r.ReadInteger();
-        if (TransferMethod > 5 && OffshoreEdition == 0 && storedOffshore == 1) {
-            messages.Information(kOffshoreMessage);
-            TransferMethod = 1;
-        }
+        // A project keeps the offshore switch it was saved with. A legacy file has no offshore
+        // methods: it opens with the switch off, and a load-transfer method among them falls
+        // back to FHWA, which the legacy layout always selects.
+        OffshoreEdition = !legacy && storedOffshore == 1 ? 1 : 0;
+        if (legacy && TransferMethod > 5) TransferMethod = 1;
 
         if (legacy) {
             for (int code = 1; code <= kMethodCount; ++code) {
@@ -261,19 +257,6 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
     }
 }
 
-namespace {
-
-// An undo step restores texts the program wrote itself: nothing in them is worth a message.
-class TSilentMessages : public TMessageLayer {
-public:
-    void ShowMessage(const std::string&) override {}
-    void Information(const std::string&) override {}
-    void Warning(const std::string&) override {}
-    TMessageAnswer Confirm(const std::string&) override { return TMessageAnswer::No; }
-};
-
-} // namespace
-
 void TProgramData::RestoreFromTexts(const std::string& projectText, const std::string& cptText,
                                     TProjectTables& tables)
 {
@@ -291,14 +274,12 @@ void TProgramData::RestoreFromTexts(const std::string& projectText, const std::s
     restored.CptDataLines = CptDataLines;
     restored.CptHeaderLines = CptHeaderLines;
     restored.CptColumns = CptColumns;
-    restored.OffshoreEdition = OffshoreEdition;
     restored.unreadCptFile_ = unreadCptFile_;
 
-    TSilentMessages silent;
     for (TGridTable* table : tables.All()) table->SetRowCount(0);
     try {
         TWordReader words = TWordReader::FromText(projectText);
-        restored.ReadProjectWords(words, false, tables, silent);
+        restored.ReadProjectWords(words, false, tables);
     } catch (const EInOutError&) {
         // Keeps what was read; the texts come from the program's own writer.
     }

@@ -1,5 +1,6 @@
 #include "project/project_history.h"
 
+#include "project/offshore_switch.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
@@ -11,6 +12,8 @@ TProjectSnapshot TakeSnapshot(const TProgramData& project, TProjectTables& table
 void RestoreSnapshot(TProgramData& project, TProjectTables& tables, const TProjectSnapshot& snapshot)
 {
     project.RestoreFromTexts(snapshot.ProjectText, snapshot.CptText, tables);
+    // The layer tables show the offshore-only columns exactly when the restored switch is on.
+    SetOffshoreColumnsVisible(tables, project.OffshoreEdition == 1);
 }
 
 void TProjectHistory::Reset(TProjectSnapshot current)

@@ -353,6 +353,22 @@ class KeepsEditsTest : public QObject {
     QCOMPARE(tables.D.RowCount(), 5);
   }
 
+  // The offshore switch of the Options menu is a change like any other.
+  void offshoreSwitchIsOneUndoStep() {
+    TProgramData& project = form_->Session().Project();
+    form_->findChild<QAction*>("OptOffshore")->trigger();
+    QCOMPARE(project.OffshoreEdition, 1);
+    QCOMPARE(form_->findChild<QAction*>("EditUndo")->text(), QString("&Undo Offshore Methods"));
+    QVERIFY(form_->Session().Modified());
+    form_->Undo().Undo();
+    QCOMPARE(project.OffshoreEdition, 0);
+    QVERIFY(!form_->Session().Tables().LayerData(0).Column(sand_column::kQc).Visible);
+    QVERIFY(!form_->Session().Modified());
+    form_->Undo().Redo();
+    QCOMPARE(project.OffshoreEdition, 1);
+    QVERIFY(form_->Session().Tables().LayerData(0).Column(sand_column::kQc).Visible);
+  }
+
   // At least a hundred changes can be undone, and a new project starts a fresh history.
   void aHundredStepsAndAFreshHistoryForANewProject() {
     TProgramData& project = form_->Session().Project();
