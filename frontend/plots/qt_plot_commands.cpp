@@ -15,7 +15,7 @@
 #include "plots/graph_caption_form.h"
 #include "plots/line_names_form.h"
 #include "plots/plot_form.h"
-#include "plots/qt_box_messages.h"
+#include "qt/qt_message_layer.h"
 #include "plots/qt_graph_output.h"
 
 namespace corvex {
@@ -23,7 +23,7 @@ namespace corvex {
 TPlotCommands::TPlotCommands(TPlotForm& form)
     : QObject(&form),
       form_(form),
-      boxes_(std::make_unique<TBoxMessages>(&form)),
+      boxes_(std::make_unique<TQtMessageLayer>(&form)),
       messages_(boxes_.get()) {
   setObjectName(QStringLiteral("PlotCommands"));
   pageSetup_.SetOptions(poDefaultMinMargins | poThousandthsOfInches);

@@ -1,6 +1,8 @@
 #include "results/plot_reader.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
@@ -233,13 +235,20 @@ std::vector<TSoilLayerRow> SoilLayerRows(TProjectTables& tables) {
 
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
                   TMessageLayer& messages) {
+  std::optional<TWordReader> reader;
   try {
-    TWordReader reader(fileName);
-    ReadSequence(reader, input);
+    reader.emplace(fileName);
+    ReadSequence(*reader, input);
     return true;
-  } catch (const EInOutError&) {
-    // The reader's own text is not shown: the run failed as far as the user is concerned.
-    if (showMessages) messages.Information(kRunFailed);
+  } catch (const EInOutError& error) {
+    // The run failed as far as the user is concerned; the reader's text says where and why.
+    if (showMessages) {
+      std::string text = std::string(kRunFailed) + "\rThe plot-data file \"" + fileName +
+                         "\" could not be read:\r" + error.what();
+      if (reader && std::string(error.what()).rfind("Error on Line", 0) != 0)
+        text += "\rThe reading stopped at line " + std::to_string(reader->LineNumber()) + ".";
+      messages.Information(text);
+    }
     return false;
   }
 }

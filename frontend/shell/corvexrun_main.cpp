@@ -1,7 +1,9 @@
 // corvexrun: runs the analysis of one saved project without any window, for batch work and
 // scripts. It uses the same run routine as the main window, prints the engine's run status
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
-// the report file. The exit status is 0 only when the engine completed the run.
+// the report file. The exit status is 0 only when the engine completed the run. A project
+// that fails the project check is not run (exit status 2); --check only checks it, one line
+// per finding, and exits with 1 when there is an error, else 0.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "project/message_layer.h"
+#include "project/project_check.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
 #include "shell/tip_capacity_summary.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
+constexpr int kExitCheckFailed = 1;
+constexpr int kExitRefused = 2;
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -100,11 +105,14 @@ void writeWaveFile(const std::string& projectFile) {
 
 int main(int argc, char** argv) {
   bool showReport = false;
+  bool checkOnly = false;
   std::string projectFile;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     if (argument == "--report") {
       showReport = true;
+    } else if (argument == "--check") {
+      checkOnly = true;
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -113,13 +121,21 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n";
+    std::cerr << "usage: corvexrun [--check | --report] PROJECT.cx6d\n";
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
   }
+
+  const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);
+  if (checkOnly) {
+    std::cout << FindingLines(findings);
+    return HasErrors(findings) ? kExitCheckFailed : 0;
+  }
+  std::cerr << FindingLines(findings);
+  if (HasErrors(findings)) return kExitRefused;
 
   corvex::TAnalysisRun run(corvex::ProgramFolder());
   const corvex::TAnalysisResult result = run.Run(projectFile);

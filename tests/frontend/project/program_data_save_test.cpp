@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "project/assign_error.h"
+#include "project/evaluator.h"
 #include "project/in_out_error.h"
+#include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "project_test_support.h"
 
@@ -204,6 +207,28 @@ TEST_F(ProgramDataSave, FailedSaveLeavesThePreviousFileIntact)
 
     project.FileName = PathOf("no/such/folder/p.cx6d");
     EXPECT_THROW(project.Save(tables), EInOutError);
+}
+
+// Whatever entry accepts can be saved and opened again: the largest magnitudes entry takes come
+// back as the same values, and the largest double, once saved as 1.797693135E308 and then
+// unreadable, is refused at entry.
+TEST_F(ProgramDataSave, LargestEntriesReopenAsTheSameValues)
+{
+    EXPECT_THROW(evaluator::Evaluate("1.7976931348e308"), EAssignError);
+    TProjectTables tables;
+    TProgramData project = TProgramData::Create(tables);
+    project.TotalLength = evaluator::Evaluate("1E30");
+    project.Modulus = evaluator::Evaluate("-1e30");
+    tables.D.Cell(soil_column::kMaxSideFriction, 0).SetString("1e30");
+    project.FileName = PathOf("large.cx6d");
+    project.Save(tables);
+    TProjectTables reopenedTables;
+    TMessageRecorder messages;
+    const TProgramData reopened = TProgramData::CreateFromFile(project.FileName, false, reopenedTables, messages);
+    EXPECT_TRUE(messages.Entries.empty());
+    EXPECT_EQ(reopened.TotalLength, 1e30);
+    EXPECT_EQ(reopened.Modulus, -1e30);
+    EXPECT_EQ(reopenedTables.D.Cell(soil_column::kMaxSideFriction, 0).AsFloat(), 1e30);
 }
 
 TEST_F(ProgramDataSave, LineBreaksInTitlesDoNotSplitTheRecord)

@@ -1,0 +1,20 @@
+// Why the engine did not complete a run, as its report tells it: the note of its input checks
+// (a soil profile too shallow for the pile, more computation increments than it takes) or the
+// "RUN ENDED:" line of any other failure. The run messages quote it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvex {
+
+// The reason found in the report text, each line trimmed and the lines joined by "\r"; empty
+// when the report gives none.
+std::string RunStopReason(const std::string& reportText);
+
+// The message shown after a run that ended with status 1 or 2: what happened, the reason
+// quoted from the report (or that it gives none), and, when offerReport, the question whether
+// to show the report.
+std::string RunStopMessage(int32_t status, const std::string& reason, bool offerReport);
+
+}  // namespace corvex
