@@ -363,6 +363,23 @@ class EditorsTest : public QObject {
     QCOMPARE(form_->Session().Project().PrintEvery, 4);
   }
 
+  // A double-click on a finding of the check before a run opens the soil-layer window on the
+  // layer concerned; nothing is run.
+  void checkFindingOpensTheSoilLayersOnItsLayer() {
+    form_->EditorOpener = OpenInputEditor;
+    form_->OpenProjectFile(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d", true);
+    TGridTable& d = form_->Session().Tables().D;
+    d.Cell(soil_column::kBottomDepth, 2).SetFloat(d.Cell(soil_column::kBottomDepth, 1).AsFloat());
+    messages_.Entries.clear();
+    messages_.ListAnswers = {{TListChoice::TAction::OpenEntry, 0}};
+    form_->CompRunClick();
+    QCOMPARE(messages_.Entries.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(messages_.Entries[0].Text).contains("error: Soil Layers, layer 3"));
+    auto* layers = qobject_cast<TDlgSoilLayers*>(form_->MdiArea()->activeSubWindow()->widget());
+    QVERIFY(layers != nullptr);
+    QCOMPARE(layers->LayerGrid->currentRow(), 2);
+  }
+
  private:
   int OpenCount() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
