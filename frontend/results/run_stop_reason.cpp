@@ -44,12 +44,12 @@ std::string RunStopReason(const std::string& reportText) {
   return {};
 }
 
-std::string RunStopMessage(int32_t status, const std::string& reason, bool offerReport) {
+std::string RunStopMessage(int32_t status, const std::string& reason, bool haveReport) {
   std::string text = status == 1 ? "The analysis stopped at its input checks; no results were computed."
                                  : "The analysis failed; no results were computed.";
+  if (!haveReport) return text + "\rIt could not write its report.";
   text += reason.empty() ? std::string("\rThe report gives no reason.") : "\r\r" + reason;
-  if (offerReport) text += "\r\rDo you want to see the report?";
-  return text;
+  return text + "\r\rDo you want to see the report?";
 }
 
 }  // namespace corvex

@@ -13,8 +13,8 @@ namespace corvex {
 std::string RunStopReason(const std::string& reportText);
 
 // The message shown after a run that ended with status 1 or 2: what happened, the reason
-// quoted from the report (or that it gives none), and, when offerReport, the question whether
-// to show the report.
-std::string RunStopMessage(int32_t status, const std::string& reason, bool offerReport);
+// quoted from the report (or that it gives none), and the question whether to show the report;
+// without a report, that there is none.
+std::string RunStopMessage(int32_t status, const std::string& reason, bool haveReport);
 
 }  // namespace corvex

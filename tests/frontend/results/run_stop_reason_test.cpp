@@ -40,8 +40,10 @@ TEST(RunStopReason, Messages) {
   EXPECT_EQ(RunStopMessage(2, "RUN ENDED: The depth increment must be greater than zero.", true),
             "The analysis failed; no results were computed.\r\r"
             "RUN ENDED: The depth increment must be greater than zero.\r\rDo you want to see the report?");
-  EXPECT_EQ(RunStopMessage(1, "", false),
-            "The analysis stopped at its input checks; no results were computed.\rThe report gives no reason.");
+  EXPECT_EQ(RunStopMessage(1, "", true),
+            "The analysis stopped at its input checks; no results were computed.\rThe report gives no reason."
+            "\r\rDo you want to see the report?");
+  EXPECT_EQ(RunStopMessage(2, "", false), "The analysis failed; no results were computed.\rIt could not write its report.");
 }
 
 }  // namespace

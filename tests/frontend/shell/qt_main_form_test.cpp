@@ -70,6 +70,7 @@ class MainFormTest : public QObject {
   void checkErrorsStopTheRunAndADoubleClickOpensTheEditor();
   void newProjectAsItComesSaysWhatIsMissing();
   void warningsNeedRunAnywayAndAStoppedRunQuotesTheReport();
+  void failedRunQuotesTheReportsLastLine();
   void listBoxChoices();
   void missingEngineLibraryIsReported();
   void runOfEachExampleLoadsResultsAndWritesTheWaveFile_data();
@@ -245,6 +246,27 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   QVERIFY(!QFile::exists(base + ".gwi"));
   QVERIFY(!form.findChild<QToolButton*>("SpeedCombine")->isEnabled());
   QVERIFY(!form.EngineBound);
+}
+
+void MainFormTest::failedRunQuotesTheReportsLastLine() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  const QString path = CopyExample("steel_pipe_layered");
+  form.OpenProjectFile(path, true);
+  // A folder where the plot-data file belongs: the engine cannot write it and ends the run
+  // with status 2 and its reason in the report.
+  const QString plot = work_->filePath("steel_pipe_layered.cx6p");
+  QVERIFY(QDir().mkdir(plot));
+  messages.Answers = {TMessageAnswer::No};
+  form.CompRunClick();
+  QCOMPARE(Texts(messages), QStringList{"The analysis failed; no results were computed.\r\r"
+                                        "RUN ENDED: The plot-data file \"" + plot + "\" cannot be opened.\r\r"
+                                        "Do you want to see the report?"});
+  QCOMPARE(messages.Entries[0].Kind, TMessageKind::Confirmation);
+  QVERIFY(!form.Session().ResultsLoaded());
+  QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.gwi")));
 }
 
 void MainFormTest::listBoxChoices() {
