@@ -1,5 +1,6 @@
 #include "results/run_stop_reason.h"
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -42,6 +43,13 @@ std::string RunStopReason(const std::string& reportText) {
     if (lines[k].find("YOUR NUMBERS OF SEGMENT") != std::string::npos) return Note(lines, k, 3);
   }
   return {};
+}
+
+std::string RunStopReasonOfFile(const std::string& reportFile) {
+  std::ifstream file(reportFile, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return RunStopReason(text.str());
 }
 
 std::string RunStopMessage(int32_t status, const std::string& reason, bool haveReport) {

@@ -12,6 +12,9 @@ namespace corvex {
 // when the report gives none.
 std::string RunStopReason(const std::string& reportText);
 
+// The reason found in the report file; empty when the file cannot be read or gives none.
+std::string RunStopReasonOfFile(const std::string& reportFile);
+
 // The message shown after a run that ended with status 1 or 2: what happened, the reason
 // quoted from the report (or that it gives none), and the question whether to show the report;
 // without a report, that there is none.

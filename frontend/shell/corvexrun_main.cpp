@@ -12,6 +12,7 @@
 
 #include "project/message_layer.h"
 #include "project/project_check.h"
+#include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
 #include "shell/tip_capacity_summary.h"
@@ -60,6 +61,14 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths) {
               << " at a penetration of " << fixed(tip.Penetration, 2) << (english ? " ft" : " m")
               << "\n";
   }
+}
+
+// A message text with its "\r" line breaks as the console's line breaks.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
+  return text;
 }
 
 // Messages that the main window shows in message boxes go to the error stream here.
@@ -147,6 +156,7 @@ int main(int argc, char** argv) {
 
   std::cout << "\nRun status: " << result.EngineStatus << " (" << statusText(result.EngineStatus)
             << ")\n";
+  if (result.EngineStatus != 0) std::cout << printable(corvex::RunStopReasonOfFile(result.Paths.ReportFile)) << "\n";
   if (showReport) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";

@@ -4,8 +4,6 @@
 #include <QTableWidget>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
@@ -40,13 +38,6 @@ void OpenFinding(TMainForm& form, const TCheckFinding& finding) {
   }
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 bool CheckBeforeRun(TMainForm& form) {
@@ -76,7 +67,7 @@ void ReportStoppedRun(TMainForm& form, const TAnalysisResult& result) {
 
   const std::string& report = result.Paths.ReportFile;
   const bool haveReport = std::filesystem::is_regular_file(report, error);
-  const std::string reason = haveReport ? RunStopReason(ReadText(report)) : std::string();
+  const std::string reason = haveReport ? RunStopReasonOfFile(report) : std::string();
   const std::string text = RunStopMessage(result.EngineStatus, reason, haveReport);
   if (haveReport)
     OfferReport(form, text, report);
