@@ -42,12 +42,19 @@ private:
     }
     std::string Window(TCheckEditor editor) const { return EditorTitle(editor, p_.Circular); }
 
-    void Add(TCheckSeverity severity, TCheckEditor editor, int layer, std::string text)
+    void Add(TCheckSeverity severity, TCheckEditor editor, int layer, std::string text,
+             TCheckField field = TCheckField::None)
     {
-        findings_.push_back({severity, editor, layer, std::move(text)});
+        findings_.push_back({severity, editor, layer, std::move(text), field});
     }
-    void Error(TCheckEditor editor, const std::string& text) { Add(TCheckSeverity::Error, editor, 0, Window(editor) + ": " + text); }
-    void Warning(TCheckEditor editor, const std::string& text) { Add(TCheckSeverity::Warning, editor, 0, Window(editor) + ": " + text); }
+    void Error(TCheckEditor editor, const std::string& text, TCheckField field = TCheckField::None)
+    {
+        Add(TCheckSeverity::Error, editor, 0, Window(editor) + ": " + text, field);
+    }
+    void Warning(TCheckEditor editor, const std::string& text, TCheckField field = TCheckField::None)
+    {
+        Add(TCheckSeverity::Warning, editor, 0, Window(editor) + ": " + text, field);
+    }
     std::string LayerName(int layer) const
     {
         static const char* kNames[] = {"sand", "clay", "silt"};
@@ -95,28 +102,31 @@ private:
         const std::size_t before = findings_.size();
         struct TScalar {
             TCheckEditor Editor;
-            const char* Field;
+            const char* Name;
             double Value;
+            TCheckField Field;
         };
+        using F = TCheckField;
         const TScalar scalars[] = {
-            {TCheckEditor::PileSection, "the perimeter", p_.Perimeter},
-            {TCheckEditor::PileSection, "the tip area", p_.TipArea},
-            {TCheckEditor::PileSection, "the outer diameter OD", p_.OuterDiameter},
-            {TCheckEditor::PileSection, "the inner diameter ID", p_.InnerDiameter},
-            {TCheckEditor::PileSection, "the total length TL", p_.TotalLength},
-            {TCheckEditor::PileSection, "the stick-up length PSL", p_.StickupLength},
-            {TCheckEditor::PileSection, "the lower end section length ESL", p_.EndSectionLength},
-            {TCheckEditor::PileSection, "the inner diameter of the lower-end section EID", p_.EndSectionDiameter},
-            {TCheckEditor::PileSection, "the zero-friction length ZFL", p_.ZeroFrictionLength},
-            {TCheckEditor::PileMaterial, "the modulus of elasticity E", p_.Modulus},
-            {TCheckEditor::PileMaterial, "the constant cross-section area", p_.SectionArea},
-            {TCheckEditor::PileMaterial, "the taper angle", p_.TaperAngle},
-            {TCheckEditor::ControlOptions, "the computation increment", p_.Increment},
-            {TCheckEditor::ComputationMethods, "the tension factor", p_.TensionFactor},
-            {TCheckEditor::ComputationMethods, "the critical depth", p_.CriticalDepth},
+            {TCheckEditor::PileSection, "the perimeter", p_.Perimeter, F::Perimeter},
+            {TCheckEditor::PileSection, "the tip area", p_.TipArea, F::TipArea},
+            {TCheckEditor::PileSection, "the outer diameter OD", p_.OuterDiameter, F::OuterDiameter},
+            {TCheckEditor::PileSection, "the inner diameter ID", p_.InnerDiameter, F::InnerDiameter},
+            {TCheckEditor::PileSection, "the total length TL", p_.TotalLength, F::TotalLength},
+            {TCheckEditor::PileSection, "the stick-up length PSL", p_.StickupLength, F::StickupLength},
+            {TCheckEditor::PileSection, "the lower end section length ESL", p_.EndSectionLength, F::EndSectionLength},
+            {TCheckEditor::PileSection, "the inner diameter of the lower-end section EID", p_.EndSectionDiameter,
+             F::EndSectionDiameter},
+            {TCheckEditor::PileSection, "the zero-friction length ZFL", p_.ZeroFrictionLength, F::ZeroFrictionLength},
+            {TCheckEditor::PileMaterial, "the modulus of elasticity E", p_.Modulus, F::Modulus},
+            {TCheckEditor::PileMaterial, "the constant cross-section area", p_.SectionArea, F::None},
+            {TCheckEditor::PileMaterial, "the taper angle", p_.TaperAngle, F::TaperAngle},
+            {TCheckEditor::ControlOptions, "the computation increment", p_.Increment, F::Increment},
+            {TCheckEditor::ComputationMethods, "the tension factor", p_.TensionFactor, F::TensionFactor},
+            {TCheckEditor::ComputationMethods, "the critical depth", p_.CriticalDepth, F::None},
         };
         for (const TScalar& s : scalars)
-            if (!Finite(s.Value)) Error(s.Editor, NotFinite(s.Field, s.Value));
+            if (!Finite(s.Value)) Error(s.Editor, NotFinite(s.Name, s.Value), s.Field);
 
         for (int layer = 1; layer <= Layers(); ++layer) {
             for (int c = 0; c < t_.D.ColumnCount(); ++c) {
@@ -174,39 +184,50 @@ private:
     {
         const TCheckEditor section = TCheckEditor::PileSection;
         if (p_.TotalLength <= 0.0)
-            Error(section, "the total length TL is " + With(p_.TotalLength, "L2") + "; it must be greater than zero.");
+            Error(section, "the total length TL is " + With(p_.TotalLength, "L2") + "; it must be greater than zero.",
+                  TCheckField::TotalLength);
         if (p_.StickupLength < 0.0)
             Error(section, "the stick-up length PSL is " + With(p_.StickupLength, "L2") +
-                               "; it must not be negative (0 puts the pile head at the ground surface).");
+                               "; it must not be negative (0 puts the pile head at the ground surface).",
+                  TCheckField::StickupLength);
         if (p_.TotalLength > 0.0 && p_.StickupLength >= p_.TotalLength)
             Error(section, "the stick-up length PSL (" + With(p_.StickupLength, "L2") + ") is not below the total length TL (" +
                                With(p_.TotalLength, "L2") + "): the embedded length would be " + With(Embedded(), "L2") +
-                               ", and it must be greater than zero.");
+                               ", and it must be greater than zero.",
+                  TCheckField::StickupLength);
         if (p_.Circular) {
             if (p_.OuterDiameter <= 0.0)
-                Error(section, "the outer diameter OD is " + With(p_.OuterDiameter, "L1") + "; it must be greater than zero.");
+                Error(section, "the outer diameter OD is " + With(p_.OuterDiameter, "L1") + "; it must be greater than zero.",
+                      TCheckField::OuterDiameter);
             if (p_.InnerDiameter < 0.0)
-                Error(section, "the inner diameter ID is " + With(p_.InnerDiameter, "L1") + "; it must not be negative.");
+                Error(section, "the inner diameter ID is " + With(p_.InnerDiameter, "L1") + "; it must not be negative.",
+                      TCheckField::InnerDiameter);
             if (p_.OuterDiameter > 0.0 && p_.InnerDiameter >= p_.OuterDiameter)
                 Error(section, "the inner diameter ID (" + With(p_.InnerDiameter, "L1") + ") is not below the outer diameter OD (" +
-                                   With(p_.OuterDiameter, "L1") + ").");
+                                   With(p_.OuterDiameter, "L1") + ").",
+                      TCheckField::InnerDiameter);
             if (p_.EndSectionLength > 0.0 && p_.OuterDiameter > 0.0 && p_.EndSectionDiameter >= p_.OuterDiameter)
                 Error(section, "the inner diameter of the lower-end section EID (" + With(p_.EndSectionDiameter, "L1") +
-                                   ") is not below the outer diameter OD (" + With(p_.OuterDiameter, "L1") + ").");
+                                   ") is not below the outer diameter OD (" + With(p_.OuterDiameter, "L1") + ").",
+                      TCheckField::EndSectionDiameter);
         } else {
             if (p_.Perimeter <= 0.0)
-                Error(section, "the perimeter is " + With(p_.Perimeter, "L1") + "; it must be greater than zero.");
+                Error(section, "the perimeter is " + With(p_.Perimeter, "L1") + "; it must be greater than zero.",
+                      TCheckField::Perimeter);
             if (p_.TipArea <= 0.0)
-                Error(section, "the tip area is " + With(p_.TipArea, "L^2") + "; it must be greater than zero.");
+                Error(section, "the tip area is " + With(p_.TipArea, "L^2") + "; it must be greater than zero.",
+                      TCheckField::TipArea);
         }
         if (p_.Modulus <= 0.0)
             Error(TCheckEditor::PileMaterial,
-                  "the modulus of elasticity E is " + With(p_.Modulus, "F/L^2") + "; it must be greater than zero.");
+                  "the modulus of elasticity E is " + With(p_.Modulus, "F/L^2") + "; it must be greater than zero.",
+                  TCheckField::Modulus);
         CheckTaper();
         if (p_.LoadingType == 1 && Outside(p_.TensionFactor, expected_range::kTensionFactor))
             Warning(TCheckEditor::ComputationMethods,
                     "the reduction factor for tension loading is " + Number(p_.TensionFactor) + " " +
-                        RangeText(expected_range::kTensionFactor) + ".");
+                        RangeText(expected_range::kTensionFactor) + ".",
+                    TCheckField::TensionFactor);
     }
 
     // The FHWA method narrows a tapered pile towards its tip; a taper that closes the pile above
@@ -221,14 +242,16 @@ private:
         const double largest = std::atan((p_.OuterDiameter / 2.0) / length) / 0.01745;
         Error(TCheckEditor::PileMaterial, "the taper angle " + Number(p_.TaperAngle) +
                                               " degrees closes the pile before its tip (tip diameter " + With(tip, "L1") +
-                                              "); it must be smaller than " + FormatGeneral(largest, 4) + " degrees.");
+                                              "); it must be smaller than " + FormatGeneral(largest, 4) + " degrees.",
+              TCheckField::TaperAngle);
     }
 
     void CheckIncrement()
     {
         if (p_.Increment <= 0.0)
             Error(TCheckEditor::ControlOptions,
-                  "the length of each computation increment is " + With(p_.Increment, "L2") + "; it must be greater than zero.");
+                  "the length of each computation increment is " + With(p_.Increment, "L2") + "; it must be greater than zero.",
+                  TCheckField::Increment);
     }
 
     // --- soil layers ---------------------------------------------------------------------------
@@ -348,7 +371,8 @@ private:
                       "the profile down to " + With(Bottom(Layers()), "L2") + " in increments of " +
                           With(p_.Increment, "L2") + " needs " + Number(increments) + " computation increments; the analysis takes at most " +
                           std::to_string(kMostIncrements) + ". Choose an increment of at least " +
-                          With(Bottom(Layers()) / kMostIncrements, "L2") + ".");
+                          With(Bottom(Layers()) / kMostIncrements, "L2") + ".",
+                      TCheckField::Increment);
         }
         if (p_.CptPoints.size() > static_cast<std::size_t>(kMostCptPoints))
             Error(TCheckEditor::CptData, std::to_string(p_.CptPoints.size()) + " CPT points are given; the analysis takes at most " +

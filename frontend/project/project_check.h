@@ -26,11 +26,31 @@ enum class TCheckEditor {
     ProjectFile,         // the file itself could not be read (corvexrun --check)
 };
 
+// The field of a finding, when it is one of the single values of the project (the editor can
+// then put the cursor in it).
+enum class TCheckField {
+    None,
+    TotalLength,
+    StickupLength,
+    OuterDiameter,
+    InnerDiameter,
+    EndSectionLength,
+    EndSectionDiameter,
+    ZeroFrictionLength,
+    Perimeter,
+    TipArea,
+    Modulus,
+    TaperAngle,
+    Increment,
+    TensionFactor,
+};
+
 struct TCheckFinding {
     TCheckSeverity Severity = TCheckSeverity::Error;
     TCheckEditor Editor = TCheckEditor::SoilLayers;
     int Layer = 0;     // layer number from 1, 0 when the finding is not about one layer
     std::string Text;  // one sentence: window, field, layer, value and what is wrong
+    TCheckField Field = TCheckField::None;
 };
 
 // The ranges of soil and pile values that an engineer would expect, with their units. A value

@@ -1,6 +1,8 @@
 #include "shell/run_check_command.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -29,12 +31,45 @@ TEditorKind EditorOf(TCheckEditor editor, bool circular) {
   return TEditorKind::SoilLayers;
 }
 
-// Opens the editor of a finding; in the soil layers window the layer concerned is selected.
+// The object name of a value's numeric field in its editor window.
+const char* FieldName(TCheckField field, bool circular) {
+  switch (field) {
+    case TCheckField::None: return nullptr;
+    case TCheckField::TotalLength: return circular ? "DataEdit10" : "DataEdit5";
+    case TCheckField::StickupLength: return "DataEdit1";
+    case TCheckField::OuterDiameter: return "DataEdit8";
+    case TCheckField::InnerDiameter: return "DataEdit9";
+    case TCheckField::EndSectionLength: return "DataEdit11";
+    case TCheckField::EndSectionDiameter: return "DataEdit12";
+    case TCheckField::ZeroFrictionLength: return circular ? "DataEdit13" : "DataEdit6";
+    case TCheckField::Perimeter: return "DataEdit3";
+    case TCheckField::TipArea: return "DataEdit4";
+    case TCheckField::Modulus: return "deModulus";
+    case TCheckField::TaperAngle: return "deAngle";
+    case TCheckField::Increment: return "DataEdit3";
+    case TCheckField::TensionFactor: return "deREDUCT";
+  }
+  return nullptr;
+}
+
+// Opens the editor of a finding with the cursor in the value's field, or, in the soil-layer
+// window, on the layer concerned.
 void OpenFinding(TMainForm& form, const TCheckFinding& finding) {
-  form.OpenEditor(EditorOf(finding.Editor, form.Session().Circular()));
-  if (finding.Layer < 1 || form.MdiArea() == nullptr) return;
-  if (auto* grid = form.MdiArea()->findChild<QTableWidget*>("LayerGrid")) {
-    if (finding.Layer <= grid->rowCount()) grid->setCurrentCell(finding.Layer - 1, 0);
+  const bool circular = form.Session().Circular();
+  form.OpenEditor(EditorOf(finding.Editor, circular));
+  QMdiSubWindow* active = form.MdiArea() ? form.MdiArea()->activeSubWindow() : nullptr;
+  QWidget* editor = active ? active->widget() : nullptr;
+  if (editor == nullptr) return;
+  if (const char* name = FieldName(finding.Field, circular)) {
+    if (auto* field = editor->findChild<QLineEdit*>(name)) {
+      field->setFocus(Qt::OtherFocusReason);
+      field->selectAll();
+    }
+  }
+  if (finding.Layer >= 1) {
+    if (auto* grid = editor->findChild<QTableWidget*>("LayerGrid")) {
+      if (finding.Layer <= grid->rowCount()) grid->setCurrentCell(finding.Layer - 1, 0);
+    }
   }
 }
 

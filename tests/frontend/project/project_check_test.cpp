@@ -57,6 +57,7 @@ struct TCase {
     TCheckSeverity Severity;
     std::string Words;  // the finding's text contains these words
     int Layer = 0;
+    TCheckField Field = TCheckField::None;  // checked when given
 };
 
 const TCheckSeverity kError = TCheckSeverity::Error;
@@ -68,11 +69,13 @@ const std::vector<TCase>& Cases()
     static const std::vector<TCase> cases{
         // Errors: values the analysis cannot use.
         {"negative total length", [](TSoundProject& s) { s.project.TotalLength = -20; }, kError,
-         "Circular Pile Properties: the total length TL is -20 ft; it must be greater than zero."},
+         "Circular Pile Properties: the total length TL is -20 ft; it must be greater than zero.", 0,
+         TCheckField::TotalLength},
         {"stick-up not below the total length", [](TSoundProject& s) { s.project.StickupLength = 45; }, kError,
          "the stick-up length PSL (45 ft) is not below the total length TL (41 ft): the embedded length would be -4 ft"},
         {"zero increment", [](TSoundProject& s) { s.project.Increment = 0; }, kError,
-         "Control Options: the length of each computation increment is 0 ft; it must be greater than zero."},
+         "Control Options: the length of each computation increment is 0 ft; it must be greater than zero.", 0,
+         TCheckField::Increment},
         {"zero diameter", [](TSoundProject& s) { s.project.OuterDiameter = 0; s.project.InnerDiameter = 0; }, kError,
          "the outer diameter OD is 0 in; it must be greater than zero."},
         {"noncircular without perimeter",
@@ -82,7 +85,8 @@ const std::vector<TCase>& Cases()
          [](TSoundProject& s) { s.project.Circular = false; s.project.Perimeter = 72; }, kError,
          "Noncircular Pile Properties: the tip area is 0 in^2; it must be greater than zero."},
         {"zero modulus", [](TSoundProject& s) { s.project.Modulus = 0; }, kError,
-         "Pile Material: the modulus of elasticity E is 0 lbs/in^2; it must be greater than zero."},
+         "Pile Material: the modulus of elasticity E is 0 lbs/in^2; it must be greater than zero.", 0,
+         TCheckField::Modulus},
         {"inner diameter not below the outer", [](TSoundProject& s) { s.project.InnerDiameter = 18; }, kError,
          "the inner diameter ID (18 in) is not below the outer diameter OD (18 in)."},
         {"layer bottoms out of order",
@@ -212,6 +216,9 @@ TEST(ProjectCheck, EachCaseGivesItsFinding)
         }
         EXPECT_EQ(found->Severity, c.Severity);
         EXPECT_EQ(found->Layer, c.Layer);
+        if (c.Field != TCheckField::None) {
+            EXPECT_EQ(found->Field, c.Field);
+        }
         // A warning case raises no error besides: the run could go on after "Run anyway".
         if (c.Severity == kWarning) {
             EXPECT_FALSE(HasErrors(findings)) << FindingLines(findings);
