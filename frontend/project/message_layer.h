@@ -1,8 +1,8 @@
 #pragma once
-// The four kinds of message box the front end shows, behind one interface so that the model
-// code can report to the user without a window toolkit. The main window supplies the real
-// implementation; tests use TMessageRecorder to read the exact texts. A "\r" in a text is a
-// line break.
+// The four kinds of message box the front end shows, and the list box of the project check,
+// behind one interface so that the model code can report to the user without a window
+// toolkit. frontend/qt supplies the real implementation; tests use TMessageRecorder to read
+// the exact texts. A "\r" in a text is a line break.
 #include <deque>
 #include <string>
 #include <vector>

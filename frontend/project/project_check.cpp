@@ -422,14 +422,6 @@ private:
 
 }  // namespace
 
-const std::vector<TExpectedRange>& ExpectedRanges()
-{
-    static const std::vector<TExpectedRange> ranges{expected_range::kUnitWeight, expected_range::kFrictionAngle,
-                                                    expected_range::kKo, expected_range::kReductionFactor,
-                                                    expected_range::kTensionFactor};
-    return ranges;
-}
-
 std::vector<TCheckFinding> CheckProject(const TProgramData& project, TProjectTables& tables)
 {
     return TChecker(project, tables).Run();

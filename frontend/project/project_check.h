@@ -80,9 +80,6 @@ inline constexpr TExpectedRange kReductionFactor{"reduction factor", 0.0, 1.0, "
 inline constexpr TExpectedRange kTensionFactor{"tension factor", 0.0, 1.0, "", 0.0, 1.0, ""};
 }  // namespace expected_range
 
-// Every range of the table above, for listing.
-const std::vector<TExpectedRange>& ExpectedRanges();
-
 // The largest magnitude a number of the project may have, the same that entry allows. Far
 // beyond any pile or soil value, and small enough that every number the program writes reads
 // back as the same finite value.
