@@ -437,9 +437,8 @@ std::vector<TCheckFinding> CheckProjectFile(const std::string& path)
         std::string text = note.Text;
         for (char& c : text)
             if (c == '\r') c = ' ';
-        const bool offshoreNote = note.Text.rfind("File was created using Corvex offshore version", 0) == 0;
-        findings.push_back({offshoreNote ? TCheckSeverity::Warning : TCheckSeverity::Error, TCheckEditor::ProjectFile, 0,
-                            "the project file " + path + (offshoreNote ? ": " : " could not be read completely: ") + text});
+        findings.push_back({TCheckSeverity::Error, TCheckEditor::ProjectFile, 0,
+                            "the project file " + path + " could not be read completely: " + text});
     }
     if (HasErrors(findings)) return findings;
     std::vector<TCheckFinding> checked = CheckProject(project, tables);

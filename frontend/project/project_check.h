@@ -96,7 +96,7 @@ inline constexpr int kMostAreaRows = 100;
 std::vector<TCheckFinding> CheckProject(const TProgramData& project, TProjectTables& tables);
 
 // Reads a project file with its CPT file as the main window opens it, and checks it. A file that
-// cannot be read completely is an error; the loader's note on an offshore file is a warning.
+// cannot be read completely is an error.
 std::vector<TCheckFinding> CheckProjectFile(const std::string& path);
 
 bool HasErrors(const std::vector<TCheckFinding>& findings);
