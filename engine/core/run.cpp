@@ -10,6 +10,7 @@
 #include "core/input_reader.h"
 #include "core/report_opening.h"
 #include "core/run_failure.h"
+#include "core/value_checks.h"
 
 namespace corvex {
 
@@ -76,6 +77,7 @@ int32_t checkedRun(RunState& state, Console& console) {
   readInputFiles(state);
 
   InputModel& input = state.input;
+  checkComputableValues(input, context.labels);
   noteShortProfile(input, context.labels, console.out);
   if (stopForShallowProfile(input, context.labels, context.report)) return kStatusStoppedAtChecks;
 
