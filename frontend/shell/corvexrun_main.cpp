@@ -18,6 +18,16 @@ namespace {
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
 
+constexpr const char* kUsage =
+    "usage: corvexrun [--report] PROJECT.cx6d\n"
+    "       corvexrun --help\n"
+    "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
+    "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
+    "writes the GRLWEAP input file beside the project after a completed run.\n"
+    "  --report  also print the report file\n"
+    "  --help    print this text\n"
+    "Exit status: 0 completed, 1 stopped at the input checks, 2 failed, 3 not run, 64 usage.\n";
+
 const char* statusText(int32_t status) {
   switch (status) {
     case 0: return "completed";
@@ -103,6 +113,10 @@ int main(int argc, char** argv) {
   std::string projectFile;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (argument == "--report") {
       showReport = true;
     } else if (projectFile.empty() && !argument.starts_with("--")) {
@@ -113,7 +127,7 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n";
+    std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
@@ -135,8 +149,11 @@ int main(int argc, char** argv) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
   }
+  // A run that did not complete has no capacities to show: its reason (on the console and at
+  // the end of the report) stays the last word.
+  if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   printTipCapacities(result.Paths);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile);
-  return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
+  writeWaveFile(result.Paths.ProjectFile);
+  return 0;
 }
