@@ -134,6 +134,7 @@ TEST_F(UnsafeInputTest, RefusedValuesEndTheRunWithTheirReason) {
     EXPECT_NE(console_.str().find(std::string(" RUN ENDED: ") + c.reason), std::string::npos)
         << c.name;
     EXPECT_FALSE(writesNonFinite()) << c.name;
+    EXPECT_EQ(plot(), "") << c.name << ": no partial results to be read as a run's";
   }
 }
 
