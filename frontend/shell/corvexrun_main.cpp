@@ -24,6 +24,18 @@ constexpr int kExitNotRun = 3;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
 
+constexpr const char* kUsage =
+    "usage: corvexrun [--check | --report] PROJECT.cx6d\n"
+    "       corvexrun --help\n"
+    "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
+    "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
+    "writes the GRLWEAP input file beside the project after a completed run.\n"
+    "  --check   check the project and print its errors and warnings, without running it\n"
+    "  --report  also print the report file\n"
+    "  --help    print this text\n"
+    "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
+    "--check: an error found), 2 failed or refused by the project check, 3 not run, 64 usage.\n";
+
 const char* statusText(int32_t status) {
   switch (status) {
     case 0: return "completed";
@@ -118,6 +130,10 @@ int main(int argc, char** argv) {
   std::string projectFile;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (argument == "--report") {
       showReport = true;
     } else if (argument == "--check") {
@@ -130,7 +146,7 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--check | --report] PROJECT.cx6d\n";
+    std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
@@ -161,8 +177,11 @@ int main(int argc, char** argv) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
   }
+  // A run that did not complete has no capacities to show: its reason (on the console and at
+  // the end of the report) stays the last word.
+  if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   printTipCapacities(result.Paths);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile);
-  return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
+  writeWaveFile(result.Paths.ProjectFile);
+  return 0;
 }
