@@ -1,7 +1,9 @@
 // corvexrun: runs the analysis of one saved project without any window, for batch work and
 // scripts. It uses the same run routine as the main window, prints the engine's run status
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
-// the report file. The exit status is 0 only when the engine completed the run.
+// the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
+// status is 0 only when the engine completed the run (and the CSV files, when asked for, were
+// written).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,12 +13,14 @@
 #include "project/message_layer.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
+#include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
 
 namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
+constexpr int kExitCsvFailed = 4;
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -79,8 +83,10 @@ class TConsoleMessages : public TMessageLayer {
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
-// beside the project; a batch run does the same through the same project session.
-void writeWaveFile(const std::string& projectFile) {
+// beside the project; a batch run does the same through the same project session, and writes
+// the CSV tables from the same results when a folder is given. False when the CSV files were
+// asked for and could not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
   session.Open(projectFile, true);
@@ -94,6 +100,15 @@ void writeWaveFile(const std::string& projectFile) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what()
               << "\n";
   }
+  if (csvFolder.empty()) return true;
+  try {
+    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+      std::cout << "CSV file: " << path << "\n";
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+    return false;
+  }
 }
 
 }  // namespace
@@ -101,10 +116,13 @@ void writeWaveFile(const std::string& projectFile) {
 int main(int argc, char** argv) {
   bool showReport = false;
   std::string projectFile;
+  std::string csvFolder;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     if (argument == "--report") {
       showReport = true;
+    } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
+      csvFolder = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -113,7 +131,7 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n";
+    std::cerr << "usage: corvexrun [--report] [--csv DIR] PROJECT.cx6d\n";
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
@@ -137,6 +155,10 @@ int main(int argc, char** argv) {
   }
   std::cout << "\n";
   printTipCapacities(result.Paths);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile);
+  if (result.EngineStatus == 0) {
+    if (!writeRunResults(result.Paths.ProjectFile, csvFolder)) return kExitCsvFailed;
+  } else if (!csvFolder.empty()) {
+    std::cerr << "corvexrun: no CSV files: the run did not complete.\n";
+  }
   return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
 }
