@@ -31,8 +31,10 @@ constexpr double kInchesPerMeter = 39.37007874015748;
 
 // Draws the graph on `device`-sized pixels at `dpi`: laid out as the window is (half an inch
 // for the soil-layer column), fonts and pens scaled to the resolution, the legend box where the
-// window shows it when the legend is shown.
-void DrawExport(TPlotForm& form, QPainter& painter, int widthPx, int heightPx, int dpi) {
+// window shows it when the legend is shown. Without `drawColumn` the space of the soil-layer
+// column is kept but left empty.
+TPlotLayout DrawExport(TPlotForm& form, QPainter& painter, int widthPx, int heightPx, int dpi,
+                       bool drawColumn = true) {
   painter.fillRect(QRect(0, 0, widthPx, heightPx), Qt::white);
   const int fontHeight = PrinterFontHeight(dpi);
   TQtCanvas canvas(painter, dpi, dpi, fontHeight);
@@ -42,7 +44,11 @@ void DrawExport(TPlotForm& form, QPainter& painter, int widthPx, int heightPx, i
   TRenderOptions options = form.OutputOptions();
   options.LegendIntoOutput = graph.ShowLegend && graph.LineCount() > 0;
   options.ScreenPatterns = false;
+  const bool showLayers = graph.ShowLayers;
+  graph.ShowLayers = showLayers && drawColumn;
   DrawGraph(canvas, graph, layout, form.CurrentRange(), options);
+  graph.ShowLayers = showLayers;
+  return layout;
 }
 
 QSize PixelsOf(const TExportSize& size) {
@@ -116,7 +122,19 @@ bool SaveGraphAsSvg(TPlotForm& form, const TExportSize& size, const QString& pat
   svg.setTitle(QString::fromStdString(form.Graph().Caption));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  DrawExport(form, painter, px.width(), px.height(), size.PixelsPerInch);
+  const bool column = form.Graph().ShowLayers && form.Graph().LayerCount() > 0;
+  const TPlotLayout layout =
+      DrawExport(form, painter, px.width(), px.height(), size.PixelsPerInch, !column);
+  if (column) {
+    // The SVG writer keeps neither fill patterns nor clipping: the soil-layer column with its
+    // clipped layer names goes in as a picture of itself, so that it looks as on the screen;
+    // the plot, its axes and the legend stay vector.
+    const QImage raster = RenderGraphImage(form, size);
+    const QRect column(QPoint(layout.Column.Left, layout.Column.Top),
+                       QPoint(layout.Column.Right, layout.Column.Bottom));
+    const QRect cut = column.adjusted(-1, -1, 1, 1).intersected(raster.rect());
+    painter.drawImage(cut.topLeft(), raster.copy(cut));
+  }
   painter.end();
   return WriteBytes(path, bytes);
 }

@@ -125,7 +125,8 @@ class GraphExportTest : public QObject {
     const QByteArray svgText = svgFile.readAll();
     QVERIFY(svgText.contains("<svg"));
     QVERIFY(svgText.contains("<polyline") || svgText.contains("<path"));
-    QVERIFY(!svgText.contains("<image"));
+    // Only the soil-layer column is a picture: one, and much smaller than the graph.
+    QCOMPARE(svgText.count("<image"), 1);
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     const QByteArray pdfBytes = pdfFile.readAll();
