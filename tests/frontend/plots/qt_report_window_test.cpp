@@ -103,6 +103,7 @@ class ReportWindowTest : public QObject {
       window.JumpToSection(static_cast<int>(names.indexOf("FHWA method")));
       QApplication::processEvents();
       window.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/report_window_steel_pipe.png");
+      QFile::copy(saved, qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/report_steel_pipe.pdf");
     }
   }
 
