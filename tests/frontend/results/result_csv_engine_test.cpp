@@ -136,11 +136,10 @@ TEST_P(CsvOfExamples, EveryNumberEqualsThePlotDataFile) {
   if (extra) ExpectTzTable(file, Table(csv, "extra-tz-curves"));
 }
 
-// The offshore example's results are not read by this front end (its offshore switch is 0), and
-// the too-shallow example stops at the input checks: neither has result tables.
+// The too-shallow example stops at the input checks: it has no result tables.
 INSTANTIATE_TEST_SUITE_P(Examples, CsvOfExamples,
                          testing::Values("steel_pipe_layered", "precast_concrete_si",
-                                         "tension_pipe_pile"));
+                                         "tension_pipe_pile", "offshore_cpt"));
 
 }  // namespace
 }  // namespace corvex
