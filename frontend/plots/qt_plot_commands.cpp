@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <string>
 #include <vector>
