@@ -104,6 +104,7 @@ class KeepsEditsTest : public QObject {
     delete form_;
     messages_.Entries.clear();
     messages_.Answers.clear();
+    messages_.ListAnswers.clear();
   }
 
   // Ctrl+S, Ctrl+N and Ctrl+O reach the project only after the open editor committed.
@@ -180,8 +181,11 @@ class KeepsEditsTest : public QObject {
     TProjectTables& tables = form_->Session().Tables();
     project.Method(5) = 1;  // the load-transfer curves stay with API RP 2A
     QCOMPARE(project.TransferMethod, 4);
+    TListChoice runAnyway;  // past the warning on the zero values
+    runAnyway.Action = TListChoice::TAction::Proceed;
+    messages_.ListAnswers = {runAnyway};
     form_->CompRunClick();
-    QVERIFY(Texts(messages_).contains(kCompleted));
+    QVERIFY2(Texts(messages_).contains(kCompleted), qPrintable(Texts(messages_).join(" | ")));
     QVERIFY(!Texts(messages_).contains(kRunError));
     QVERIFY(form_->Session().ResultsLoaded());
     QCOMPARE(form_->Session().Graph(TResultGraph::Skin).LineCount(), 4);  // no user curve
