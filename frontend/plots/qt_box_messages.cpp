@@ -37,4 +37,10 @@ TMessageAnswer TBoxMessages::Confirm(const std::string& text) {
   }
 }
 
+TMessageAnswer TBoxMessages::ConfirmYesNo(const std::string& text) {
+  const auto pressed = QMessageBox::question(parent_, "Confirm", BoxText(text), QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::Yes);
+  return pressed == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+}
+
 }  // namespace corvex

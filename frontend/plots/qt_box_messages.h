@@ -14,6 +14,7 @@ class TBoxMessages : public TMessageLayer {
   void Information(const std::string& text) override;
   void Warning(const std::string& text) override;
   TMessageAnswer Confirm(const std::string& text) override;
+  TMessageAnswer ConfirmYesNo(const std::string& text) override;
 
  private:
   QWidget* parent_;

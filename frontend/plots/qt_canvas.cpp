@@ -35,8 +35,10 @@ void TQtCanvas::SetPen(TColor color, int width, TPenStyle style) {
   pen_ = QPen(ToQColor(color), std::max(width, 1),
               style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap,
               Qt::MiterJoin);
-  // A one-pixel pen stays one device pixel whatever the transformation.
-  if (width <= 1) pen_.setWidth(0);
+  // A one-pixel pen stays one device pixel whatever the transformation, except on a screen
+  // of more than one device pixel per pixel (double scale), where it keeps its width in
+  // pixels so that the graph looks as at single scale.
+  if (width <= 1 && painter_.device() != nullptr && painter_.device()->devicePixelRatio() <= 1) pen_.setWidth(0);
   painter_.setPen(pen_);
 }
 

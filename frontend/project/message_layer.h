@@ -22,6 +22,11 @@ public:
     virtual void Warning(const std::string& text) = 0;
     // A confirmation box with Yes, No and Cancel buttons; returns the button pressed.
     virtual TMessageAnswer Confirm(const std::string& text) = 0;
+    // A confirmation box with only Yes and No; returns Yes or No.
+    virtual TMessageAnswer ConfirmYesNo(const std::string& text)
+    {
+        return Confirm(text) == TMessageAnswer::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+    }
 };
 
 // Records every message instead of showing it; confirmations take their answers from a queue
@@ -31,6 +36,7 @@ public:
     struct TEntry {
         TMessageKind Kind;
         std::string Text;
+        bool YesNoOnly = false;  // a confirmation without a Cancel button
     };
 
     void ShowMessage(const std::string& text) override { Entries.push_back({TMessageKind::Plain, text}); }
@@ -43,6 +49,13 @@ public:
         const TMessageAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+
+    TMessageAnswer ConfirmYesNo(const std::string& text) override
+    {
+        const TMessageAnswer answer = Confirm(text);
+        Entries.back().YesNoOnly = true;
+        return answer == TMessageAnswer::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
     }
 
     std::vector<TEntry> Entries;

@@ -38,4 +38,10 @@ TMessageAnswer TQtMessageLayer::Confirm(const std::string& text) {
   return TMessageAnswer::Cancel;
 }
 
+TMessageAnswer TQtMessageLayer::ConfirmYesNo(const std::string& text) {
+  const auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text), QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::Yes);
+  return pressed == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+}
+
 }  // namespace corvex

@@ -18,6 +18,7 @@ class TQtMessageLayer : public TMessageLayer {
   void Information(const std::string& text) override;
   void Warning(const std::string& text) override;
   TMessageAnswer Confirm(const std::string& text) override;
+  TMessageAnswer ConfirmYesNo(const std::string& text) override;
 
  private:
   QWidget* parent_;
