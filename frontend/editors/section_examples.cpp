@@ -35,7 +35,7 @@ TSectionExamples::TSectionExamples(TShape shape, QWidget* parent) : QWidget(pare
   setObjectName(shape == TShape::Square ? "SquareSection" : "SteelBeamSection");
 }
 
-QSize TSectionExamples::sizeHint() const { return {170, shape_ == TShape::Square ? 130 : 160}; }
+QSize TSectionExamples::sizeHint() const { return {200, shape_ == TShape::Square ? 130 : 160}; }
 
 void TSectionExamples::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -52,7 +52,7 @@ void TSectionExamples::paintEvent(QPaintEvent*) {
     return;
   }
   // Two flanges L1 wide and W1 thick, a web W2 thick, L2 deep over both flanges.
-  const double left = 30, top = 30, flange = 100, depth = 116, w1 = 14, w2 = 12;
+  const double left = 46, top = 30, flange = 100, depth = 116, w1 = 14, w2 = 12;
   const double webLeft = left + (flange - w2) / 2;
   QPainterPath beam;
   beam.addRect(left, top, flange, w1);
@@ -62,8 +62,8 @@ void TSectionExamples::paintEvent(QPaintEvent*) {
   p.setBrush(steel);
   p.drawPath(beam.simplified());
   Dimension(p, {left, top - 14}, {left + flange, top - 14}, "L1", {0, -11});
-  Dimension(p, {left + flange + 14, top}, {left + flange + 14, top + depth}, "L2", {20, 0});
-  Dimension(p, {left - 10, top + depth - w1}, {left - 10, top + depth}, "W1", {-14, -16});
+  Dimension(p, {left + flange + 14, top}, {left + flange + 14, top + depth}, "L2", {16, 0});
+  Dimension(p, {left - 10, top + depth - w1}, {left - 10, top + depth}, "W1", {-16, -16});
   Dimension(p, {webLeft, top + depth / 2}, {webLeft + w2, top + depth / 2}, "W2", {26, 0});
 }
 
