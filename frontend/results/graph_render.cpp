@@ -270,7 +270,8 @@ void DrawLayerColumn(const Frame& f) {
     SetLayerFill(f, pt.X);
     const bool last = i == g.LayerCount() - 1;
     f.canvas.Rectangle({col.Left, upper, col.Right - 1, std::min(p.Bottom, last ? y : y + 1)});
-    DrawLayerLabel(f, g.DisplayName(layer), col.Left, col.Right, upper, y);
+    // The name sits in the middle of the part of the layer that is on view.
+    DrawLayerLabel(f, g.DisplayName(layer), col.Left, col.Right, std::max(upper, col.Top), std::min(y, p.Bottom));
     upper = y;
   }
   f.canvas.SetPen(kBlack, f.curvePen, TPenStyle::Solid);

@@ -181,6 +181,23 @@ class WindowLayoutTest : public QObject {
     QVERIFY(w->Grid->viewport()->width() >= columns);
   }
 
+  void refusedEntryKeepsItsCellAfterAClickElsewhere() {
+    OpenTableWindow(*form_, form_->Session().Tables().Sectionaldata);
+    auto* w = qobject_cast<TTableForm*>(form_->MdiArea()->activeSubWindow()->widget());
+    QVERIFY(w);
+    w->Grid->setCurrentCell(1, 1);
+    QTRY_VERIFY(w->Grid->indexWidget(w->Grid->currentIndex()) != nullptr);
+    QTest::keyClicks(w->Grid->indexWidget(w->Grid->currentIndex()), "3+");
+    const QRect other = w->Grid->visualRect(w->Grid->model()->index(0, 0));
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, Qt::NoModifier, other.center());
+    QTRY_COMPARE(messages_.Entries.size(), std::size_t{1});
+    QTRY_COMPARE(w->Grid->currentRow(), 1);
+    QTRY_COMPARE(w->Grid->currentColumn(), 1);
+    QTest::qWait(50);  // nothing queued moves it on afterwards
+    QCOMPARE(w->Grid->currentRow(), 1);
+    QCOMPARE(w->Grid->currentColumn(), 1);
+  }
+
   void deleteLayerAsksYesOrNo() {
     OpenInputEditor(*form_, TEditorKind::SoilLayers);
     auto* w = qobject_cast<TDlgSoilLayers*>(form_->MdiArea()->activeSubWindow()->widget());
