@@ -3,6 +3,7 @@
 // headings, labels that are not cut, the Yes/No layer deletion, remembered geometry and the
 // command shortcuts.
 #include <QAction>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "editors/soil_layers_window.h"
 #include "editors/table_form.h"
 #include "plots/plot_form.h"
+#include "plots/report_window.h"
 #include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "results/graph_plot.h"
@@ -236,6 +238,18 @@ class WindowLayoutTest : public QObject {
       QVERIFY2(action, name);
       QCOMPARE(action->shortcut(), keys);
     }
+    // Ctrl+P goes to the active child that can print: a report window opens its preview.
+    auto* report = new TReportWindow(messages_);
+    int dialogs = 0;
+    report->RunDialog = [&dialogs](QDialog&) { ++dialogs; return int(QDialog::Rejected); };
+    QMdiSubWindow* reportFrame = form_->MdiArea()->addSubWindow(report);
+    reportFrame->setAttribute(Qt::WA_DeleteOnClose);
+    reportFrame->show();
+    form_->MdiArea()->setActiveSubWindow(reportFrame);
+    form_->findChild<QAction*>("FilePrint")->trigger();
+    QCOMPARE(dialogs, 1);
+    reportFrame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Ctrl+W closes the active window.
     OpenInputEditor(*form_, TEditorKind::Title);
     QCOMPARE(form_->MdiArea()->subWindowList().size(), 1);
