@@ -185,7 +185,7 @@ void TDlgSoilLayers::ButtonDelClick() {
   if (!FieldsValid() || !logic_.DeleteEnabled()) return;
   if (ConfirmDeletion->isChecked()) {
     const std::string text = "Do you want to delete soil layer in row " + std::to_string(logic_.CurrentRow + 1);
-    if (Messages().Confirm(text) != TMessageAnswer::Yes) return;
+    if (Messages().ConfirmYesNo(text) != TMessageAnswer::Yes) return;
   }
   logic_.Delete(Tables());
   ShowRows();

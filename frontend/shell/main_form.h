@@ -91,6 +91,8 @@ class TMainForm : public QMainWindow {
   // Shows a file in the text viewer (the word processor).
   void ShowTextFile(const QString& path);
   void ShowGraph(TResultGraph which);
+  // File > Print (Ctrl+P): the active graph or report window prints itself.
+  void PrintActiveChild();
   // The single place where the input editors and the elevation view are opened.
   void OpenEditor(TEditorKind kind);
   // Opens (or brings to the front) the window of a kind; the program installs the input
