@@ -42,7 +42,7 @@ while IFS='|' read -r name max_len seeds; do
   echo "== $name: ${seconds} s, inputs up to $max_len bytes, $(ls "$corpus" | wc -l) in the corpus"
   log="$build/fuzz-$name.log"
   if "$build/bin/$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
-      -timeout=20 -print_final_stats=1 -artifact_prefix="$crashes/$name-" "$corpus" >"$log" 2>&1; then
+      -timeout=20 -dict="$PWD/tests/fuzz/numbers.dict" -print_final_stats=1 -artifact_prefix="$crashes/$name-" "$corpus" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE" "$log" | tail -1 || true
   else
     echo "!! $name failed; the end of its log ($log):"

@@ -1,6 +1,7 @@
 // The engine's whole run on a fuzzed CPT file beside the offshore example project, which
 // selects every method, the CPT-based ones included.
 #include "engine_run.h"
+#include "word_mutator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "word_mutator.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "word_mutator.h"
 #include "project/word_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
