@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   fonts-liberation
+  poppler-utils librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
