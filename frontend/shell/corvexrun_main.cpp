@@ -3,7 +3,8 @@
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
 // the report file. The exit status is 0 only when the engine completed the run. A project
 // that fails the project check is not run (exit status 2); --check only checks it, one line
-// per finding, and exits with 1 when there is an error, else 0.
+// per finding, and exits with 1 when there is an error, else 0. --study runs the pile-size study
+// of the project for the candidates of a CSV file and prints its table as CSV.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/study_command.h"
 
 namespace {
 
@@ -116,9 +118,21 @@ int main(int argc, char** argv) {
   bool showReport = false;
   bool checkOnly = false;
   std::string projectFile;
+  corvex::TStudyCommand study;
+  bool studyGiven = false, loadGiven = false, factorGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
-    if (argument == "--report") {
+    const bool valueFollows = k + 1 < argc;
+    if (argument == "--study" && valueFollows) {
+      study.CandidateFile = argv[++k];
+      studyGiven = true;
+    } else if (argument == "--load" && valueFollows) {
+      study.LoadText = argv[++k];
+      loadGiven = true;
+    } else if (argument == "--fs" && valueFollows) {
+      study.FactorText = argv[++k];
+      factorGiven = true;
+    } else if (argument == "--report") {
       showReport = true;
     } else if (argument == "--check") {
       checkOnly = true;
@@ -129,13 +143,22 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--check | --report] PROJECT.cx6d\n";
+  const bool studyOptions = studyGiven || loadGiven || factorGiven;
+  if (projectFile.empty() ||
+      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly))) {
+    std::cerr << "usage: corvexrun [--check | --report] PROJECT.cx6d\n"
+                 "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n";
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
+  }
+
+  if (studyOptions) {
+    study.ProjectFile = projectFile;
+    study.ProgramFolder = corvex::ProgramFolder();
+    return corvex::RunStudyCommand(study, std::cout, std::cerr);
   }
 
   const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);

@@ -209,6 +209,11 @@ void TMainForm::BuildMenus() {
   computationMenu_ = bar->addMenu("&Computation");
   computationMenu_->setObjectName("ComputationMenu");
   AddAction(computationMenu_, "CompRun", "&Run Analysis", &TMainForm::CompRunClick);
+  auto* study = AddAction(computationMenu_, "CompStudy", "Pile &Size Study", nullptr);
+  connect(study, &QAction::triggered, this, [this] {
+    DeactivateActiveChild();
+    if (StudyOpener) StudyOpener(*this);
+  });
   auto* input = AddAction(computationMenu_, "CompInput", "Edit &Input Text", nullptr);
   connect(input, &QAction::triggered, this, [this] { ShowTextFile(FromStd(session_.FileName())); });
   auto* notes = AddAction(computationMenu_, "CompNotes", "Edit &Processor-Run Notes", nullptr);
