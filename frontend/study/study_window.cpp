@@ -34,11 +34,6 @@ namespace {
 constexpr const char* kStudyFilter = "CSV files (*.csv);;All files (*)";
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-QString fromMessage(const std::string& text) {
-  QString shown = fromStd(text);
-  shown.replace('\r', '\n');
-  return shown;
-}
 
 QString number(double value) { return fromStd(ShortestNumber(value)); }
 
@@ -189,7 +184,7 @@ void TStudyWindow::BuildLayout() {
 
   auto* resultButtons = new QHBoxLayout;
   resultButtons->addStretch();
-  showGraph_ = button(resultButtons, "ShowGraph", "Show &Graph", &TStudyWindow::ShowGraphClick);
+  showGraph_ = button(resultButtons, "ShowGraph", "Show Gra&ph", &TStudyWindow::ShowGraphClick);
   exportCsv_ = button(resultButtons, "ExportCsv", "&Export CSV...", &TStudyWindow::ExportCsvClick);
   top->addLayout(resultButtons);
   resize(820, 640);
@@ -393,13 +388,18 @@ void TStudyWindow::ShowResults() {
       put(4, fixed(row.Weight, 2));
     } else {
       put(2, kNotReachedText);
+      resultTable_->item(r, 2)->setTextAlignment(Qt::AlignCenter);
       resultTable_->setSpan(r, 2, 1, 3);
     }
   }
   FillStudyGraph(graph_, results_, shownLoad_, shownFactor_);
-  QString text = QString("%1 candidates run for a design load of %2 x factor of safety %3.")
+  const QString force = units_ == 1 ? "kip" : "kN";
+  QString text = QString("%1 of %2 candidates run. Design load %3 %4 x factor of safety %5: "
+                         "ultimate capacity needed %6 %4.")
                      .arg(results_.Runs.size() - notRun)
-                     .arg(number(shownLoad_), number(shownFactor_));
+                     .arg(results_.Runs.size())
+                     .arg(number(shownLoad_), force, number(shownFactor_),
+                          number(shownLoad_ * shownFactor_));
   if (notRun > 0) text += QString(" %1 could not be run.").arg(notRun);
   status_->setText(text);
 }
@@ -489,7 +489,7 @@ void OpenStudyWindow(TMainForm& form) {
   auto* window = new TStudyWindow(form);
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->resize(860, 680);
+  sub->resize(860, 620);
   sub->show();
   area->setActiveSubWindow(sub);
 }
