@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "project/project_check.h"
 #include "study/pile_size_study.h"
 #include "study/study_runner.h"
 
@@ -68,6 +70,11 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
     err << "corvexrun: " << command.CandidateFile << ", " << error << "\n";
     return kRefused;
   }
+
+  // The project's findings, as a plain run prints them; a project with errors is refused by
+  // the runner.
+  if (std::filesystem::is_regular_file(command.ProjectFile))
+    err << FindingLines(CheckProjectFile(command.ProjectFile));
 
   TStudyRunner runner(command.ProgramFolder);
   TStudyOutcome outcome;

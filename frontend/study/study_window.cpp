@@ -24,6 +24,7 @@
 #include "project/in_out_error.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
+#include "shell/run_check_command.h"
 #include "study/study_graph.h"
 #include "study/study_runner.h"
 
@@ -310,6 +311,9 @@ void TStudyWindow::RunClick() {
     form_.Messages().Information("Attempt to reinitialize DLL");
     return;
   }
+  // The project passes the same check as for Run Analysis: errors stop the study, warnings
+  // need "Run anyway".
+  if (!CheckBeforeRun(form_)) return;
   ClearResults();
   TProjectSession& session = form_.Session();
   const bool wasModified = session.Modified();
