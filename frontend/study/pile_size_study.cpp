@@ -6,6 +6,7 @@
 
 #include "project/atomic_file.h"
 #include "project/program_data.h"
+#include "project/units.h"
 
 namespace corvex {
 
@@ -75,6 +76,7 @@ std::string StudyFilePath(const std::string& projectFile) {
 
 std::string StudyFileText(const TPileSizeStudy& study) {
   std::string text = std::string(kFirstLine) + "\r\n";
+  text += "UNITS " + std::to_string(study.Units) + "\r\n";
   text += std::string("SECTION ") + (study.Circular ? "CIRCULAR" : "NONCIRCULAR") + "\r\n";
   text += "LOAD " + ShortestNumber(study.DesignLoad) + "\r\n";
   text += "FS " + ShortestNumber(study.FactorOfSafety) + "\r\n";
@@ -97,7 +99,7 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
     return false;
   }
   ++number;
-  bool haveSection = false, haveLoad = false, haveFs = false;
+  bool haveSection = false, haveLoad = false, haveFs = false, haveUnits = false;
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -105,7 +107,16 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
     std::istringstream words(line);
     std::string key;
     words >> key;
-    if (key == "SECTION") {
+    if (key == "UNITS") {
+      std::string system;
+      words >> system;
+      if (system != "1" && system != "2") {
+        error = lineError(number, "the unit system is 1 (English) or 2 (SI)");
+        return false;
+      }
+      read.Units = system == "1" ? 1 : 2;
+      haveUnits = true;
+    } else if (key == "SECTION") {
       std::string kind;
       words >> kind;
       if (kind != "CIRCULAR" && kind != "NONCIRCULAR") {
@@ -141,12 +152,24 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
       return false;
     }
   }
-  if (!haveSection || !haveLoad || !haveFs) {
-    error = "the file lacks its SECTION, LOAD or FS line";
+  if (!haveUnits || !haveSection || !haveLoad || !haveFs) {
+    error = "the file lacks its UNITS, SECTION, LOAD or FS line";
     return false;
   }
   study = std::move(read);
   return true;
+}
+
+void ConvertStudyUnits(TPileSizeStudy& study, int system) {
+  if (system == study.Units) return;
+  const double size = units::Factor(study.Units, system, "L1");   // in or mm
+  const double area = units::Factor(study.Units, system, "L^2");  // in² or m²
+  study.DesignLoad *= units::Factor(study.Units, system, "F1");   // kip or kN
+  for (TStudyCandidate& candidate : study.Candidates) {
+    candidate.First *= size;
+    candidate.Second *= study.Circular ? size : area;
+  }
+  study.Units = system;
 }
 
 void WriteStudyFile(const std::string& path, const TPileSizeStudy& study) {

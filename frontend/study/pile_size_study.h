@@ -20,6 +20,7 @@ struct TStudyCandidate {
 };
 
 struct TPileSizeStudy {
+  int Units = 1;  // the unit system of every value below: 1 English, 2 SI
   bool Circular = true;
   double DesignLoad = 0.0;      // kip or kN, compression or tension as the project's loading
   double FactorOfSafety = 2.0;  // allowable capacity = ultimate / factor of safety
@@ -30,6 +31,9 @@ inline constexpr const char* kStudyFileExtension = ".cx6s";
 
 // The study file of a project: the project path with its extension replaced by ".cx6s".
 std::string StudyFilePath(const std::string& projectFile);
+
+// Converts the study's values to another unit system, as a unit switch converts the project.
+void ConvertStudyUnits(TPileSizeStudy& study, int system);
 
 // The text of the study file.
 std::string StudyFileText(const TPileSizeStudy& study);

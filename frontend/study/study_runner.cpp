@@ -161,6 +161,10 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
     outcome.Message = "The factor of safety must be greater than zero.";
     return outcome;
   }
+  if (study.Units != base.Units) {
+    outcome.Message = "The study's values are not in the project's unit system.";
+    return outcome;
+  }
   if (study.Circular != base.Circular) {
     outcome.Message = study.Circular
                           ? "The candidates are circular sections but the project's pile is noncircular."
@@ -211,6 +215,10 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
 TStudyOutcome TStudyRunner::RunOnProject(const TProgramData& project, TProjectTables& tables,
                                          const TPileSizeStudy& study, const TProgress& progress) {
   TStudyOutcome outcome;
+  if (study.Units != project.Units) {
+    outcome.Message = "The study's values are not in the project's unit system.";
+    return outcome;
+  }
   if (study.Circular != project.Circular) {
     outcome.Message = study.Circular
                           ? "The candidates are circular sections but the project's pile is noncircular."
@@ -247,9 +255,10 @@ TStudyOutcome TStudyRunner::RunOnFile(const std::string& projectFile, const TPil
     outcome.Message = oneLine(messages.First);
     return outcome;
   }
-  // The candidates are sections of the project's own shape.
+  // The candidates are sections of the project's own shape, in its units.
   TPileSizeStudy ofProject = study;
   ofProject.Circular = base.Circular;
+  ofProject.Units = base.Units;
   return Run(base, tables, ofProject, progress);
 }
 

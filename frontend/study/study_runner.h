@@ -44,7 +44,7 @@ class TStudyRunner {
                              const TPileSizeStudy& study, const TProgress& progress = {});
 
   // The study on a saved project file (corvexrun); the candidates are taken as sections of the
-  // project's own shape, whatever study.Circular says.
+  // project's own shape and in its units, whatever study.Circular and study.Units say.
   TStudyOutcome RunOnFile(const std::string& projectFile, const TPileSizeStudy& study,
                           const TProgress& progress = {});
 

@@ -22,6 +22,7 @@
 #include "plots/qt_plot_windows.h"
 #include "project/atomic_file.h"
 #include "project/in_out_error.h"
+#include "project/units.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/run_check_command.h"
@@ -79,6 +80,7 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
   // the first candidate.
   TPileSizeStudy study;
   study.Circular = circular_;
+  study.Units = units_;
   const QString file = StudyFile();
   bool loaded = false;
   if (!file.isEmpty() && std::filesystem::is_regular_file(file.toStdString())) {
@@ -86,6 +88,8 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
     std::string error;
     TPileSizeStudy read;
     if (ParseStudyFile(in, read, error) && read.Circular == circular_) {
+      // A study saved before the project's unit system changed comes back in the new one.
+      ConvertStudyUnits(read, units_);
       study = read;
       loaded = true;
     } else {
@@ -110,12 +114,7 @@ QString TStudyWindow::StudyFile() const {
 }
 
 void TStudyWindow::BuildLayout() {
-  const bool english = units_ == 1;
-  const QString force = english ? "kip" : "kN";
-  const QString length = english ? "ft" : "m";
-  const QString size = english ? "in" : "mm";
   const TProgramData& project = form_.Session().Project();
-  const bool tension = project.LoadingType == 1;
 
   auto* top = new QVBoxLayout(this);
   auto* fields = new QFormLayout;
@@ -123,7 +122,8 @@ void TStudyWindow::BuildLayout() {
   load_->setObjectName("DesignLoad");
   factor_ = new QLineEdit(this);
   factor_->setObjectName("FactorOfSafety");
-  fields->addRow(QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force), load_);
+  loadLabel_ = new QLabel(this);
+  fields->addRow(loadLabel_, load_);
   fields->addRow("Factor of safety (1 when the layers carry LRFD factors):", factor_);
   auto* methods = new QLabel("Methods (as selected in the project): " + selectedMethods(project), this);
   methods->setObjectName("StudyMethods");
@@ -132,16 +132,7 @@ void TStudyWindow::BuildLayout() {
 
   candidates_ = new QTableWidget(this);
   candidates_->setObjectName("Candidates");
-  QStringList headers{"Label"};
-  if (circular_) {
-    headers << QString("Outside Diameter (%1)").arg(size) << QString("Wall Thickness (%1)").arg(size)
-            << QString("Inside Diameter (%1)").arg(size);
-  } else {
-    headers << QString("Perimeter (%1)").arg(size)
-            << QString("Tip Area (%1)").arg(english ? "in^2" : "m^2");
-  }
-  candidates_->setColumnCount(headers.size());
-  candidates_->setHorizontalHeaderLabels(headers);
+  candidates_->setColumnCount(circular_ ? 4 : 3);
   candidates_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   connect(candidates_, &QTableWidget::cellChanged, this, &TStudyWindow::CellEdited);
   top->addWidget(new QLabel(circular_ ? "Candidate sections (give the wall thickness or the inside diameter):"
@@ -176,9 +167,6 @@ void TStudyWindow::BuildLayout() {
   resultTable_ = new QTableWidget(this);
   resultTable_->setObjectName("Results");
   resultTable_->setColumnCount(5);
-  resultTable_->setHorizontalHeaderLabels(
-      {"Candidate", "Method", QString("Required Penetration (%1)").arg(length),
-       QString("Allowable Capacity (%1)").arg(force), QString("Pile Weight (%1)").arg(force)});
   resultTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   resultTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   top->addWidget(resultTable_, 3);
@@ -188,7 +176,56 @@ void TStudyWindow::BuildLayout() {
   showGraph_ = button(resultButtons, "ShowGraph", "Show Gra&ph", &TStudyWindow::ShowGraphClick);
   exportCsv_ = button(resultButtons, "ExportCsv", "&Export CSV...", &TStudyWindow::ExportCsvClick);
   top->addLayout(resultButtons);
+  RefreshUnitLabels();
   resize(820, 640);
+}
+
+void TStudyWindow::RefreshUnitLabels() {
+  const bool english = units_ == 1;
+  const QString force = english ? "kip" : "kN";
+  const QString length = english ? "ft" : "m";
+  const QString size = english ? "in" : "mm";
+  const bool tension = form_.Session().Project().LoadingType == 1;
+  loadLabel_->setText(QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force));
+  QStringList headers{"Label"};
+  if (circular_) {
+    headers << QString("Outside Diameter (%1)").arg(size) << QString("Wall Thickness (%1)").arg(size)
+            << QString("Inside Diameter (%1)").arg(size);
+  } else {
+    headers << QString("Perimeter (%1)").arg(size)
+            << QString("Tip Area (%1)").arg(english ? "in^2" : "m^2");
+  }
+  candidates_->setHorizontalHeaderLabels(headers);
+  resultTable_->setHorizontalHeaderLabels(
+      {"Candidate", "Method", QString("Required Penetration (%1)").arg(length),
+       QString("Allowable Capacity (%1)").arg(force), QString("Pile Weight (%1)").arg(force)});
+}
+
+void TStudyWindow::ReloadFromProject() {
+  const int system = form_.Session().Units();
+  if (system == units_ || running_) return;
+  // Each value that reads as a number changes with the system; other text stays as typed.
+  auto convert = [](QString text, double factor) {
+    double value = 0.0;
+    return ReadNumber(text.toStdString(), value) ? number(value * factor) : text;
+  };
+  const double force = units::Factor(units_, system, "F1");
+  const double size = units::Factor(units_, system, "L1");
+  const double area = units::Factor(units_, system, "L^2");
+  filling_ = true;
+  load_->setText(convert(load_->text(), force));
+  for (int r = 0; r < candidates_->rowCount(); ++r) {
+    for (int c = 1; c < candidates_->columnCount(); ++c) {
+      QTableWidgetItem* item = candidates_->item(r, c);
+      if (item != nullptr) item->setText(convert(item->text(), circular_ || c == 1 ? size : area));
+    }
+  }
+  filling_ = false;
+  units_ = system;
+  RefreshUnitLabels();
+  ClearResults();
+  SetRunning(false);
+  status_->setText("The values were converted to the project's new units; run the study again.");
 }
 
 void TStudyWindow::ShowStudy(const TPileSizeStudy& study) {
@@ -246,6 +283,7 @@ void TStudyWindow::DeleteCandidateRow() {
 bool TStudyWindow::ReadStudy(TPileSizeStudy& study, QString& problem) const {
   study = {};
   study.Circular = circular_;
+  study.Units = units_;
   if (!ReadNumber(load_->text().toStdString(), study.DesignLoad) || !(study.DesignLoad > 0.0)) {
     problem = "The design load must be a number greater than zero.";
     return false;
@@ -304,6 +342,12 @@ void TStudyWindow::RunClick() {
   QString problem;
   if (!ReadStudy(study, problem)) {
     form_.Messages().Warning(problem.toStdString());
+    return;
+  }
+  // The candidates are sections of the shape the window was opened for.
+  if (form_.Session().Project().Circular != circular_) {
+    form_.Messages().Warning("The pile's section changed between circular and noncircular since this "
+                             "window was opened. Close the Pile Size Study window and open it again.");
     return;
   }
   // The engine runs one analysis at a time.

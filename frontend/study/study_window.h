@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "results/graph_plot.h"
+#include "shell/committing_child.h"
 #include "study/pile_size_study.h"
 #include "study/study_results.h"
 
@@ -25,7 +26,7 @@ class TMainForm;
 
 inline constexpr const char* kStudyWindowTitle = "Pile Size Study";
 
-class TStudyWindow : public QWidget {
+class TStudyWindow : public QWidget, public TCommittingChild {
   Q_OBJECT
 
  public:
@@ -54,6 +55,12 @@ class TStudyWindow : public QWidget {
   // Opens the study's graph in the plot window.
   void ShowGraphClick();
 
+  // The study edits nothing of the project.
+  void FormDeactivate() override {}
+  // After a unit switch of the project: the load and the candidates are converted to the new
+  // system and the results of the old one are dropped.
+  void ReloadFromProject() override;
+
   TGraphPlot& Graph() { return graph_; }
   const std::vector<TStudyRow>& Rows() const { return rows_; }
   QTableWidget* CandidateTable() const { return candidates_; }
@@ -64,6 +71,7 @@ class TStudyWindow : public QWidget {
 
  private:
   void BuildLayout();
+  void RefreshUnitLabels();
   void AddCandidateRow();
   void DeleteCandidateRow();
   void CellEdited(int row, int column);
@@ -79,6 +87,7 @@ class TStudyWindow : public QWidget {
   bool cancelRequested_ = false;
   bool filling_ = false;
 
+  QLabel* loadLabel_ = nullptr;
   QLineEdit* load_ = nullptr;
   QLineEdit* factor_ = nullptr;
   QTableWidget* candidates_ = nullptr;

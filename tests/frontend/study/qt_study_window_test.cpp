@@ -86,6 +86,7 @@ class StudyWindowTest : public QObject {
   void cleanup();
   void apiPenetrationMatchesSeparateRuns();
   void cancelledStudyLeavesNothingBehind();
+  void unitSwitchConvertsTheStudy();
 
  private:
   TStudyWindow* openWindow(TMainForm& form);
@@ -240,6 +241,33 @@ void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
   QCOMPARE(QDir(work_->path()).entryList(QDir::Files), filesBefore);
   QVERIFY(QDir(temporary_->path()).isEmpty());
   QVERIFY(messages.Entries.empty());
+}
+
+// Options > S.I. Units with the study window open: the load and the sections follow the
+// project into kN and mm, so the next run sees the values the engineer meant.
+void StudyWindowTest::unitSwitchConvertsTheStudy() {
+  TMessageRecorder messages;
+  TNoDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  fill(*window);
+  form.findChild<QAction*>("OptSI")->trigger();
+  TPileSizeStudy study;
+  QString problem;
+  QVERIFY2(window->ReadStudy(study, problem), qPrintable(problem));
+  QCOMPARE(study.Units, 2);
+  QVERIFY(std::abs(study.DesignLoad - 150 * 4.448222) < 1e-3);
+  QVERIFY(std::abs(study.Candidates[3].First - 609.6) < 1e-6);     // 24 in
+  QVERIFY(std::abs(study.Candidates[3].Second - 577.85) < 1e-6);   // 22.75 in
+  QCOMPARE(window->CandidateTable()->horizontalHeaderItem(1)->text(), QString("Outside Diameter (mm)"));
+  window->RunClick();
+  QVERIFY(messages.Entries.empty());
+  QCOMPARE(window->ResultTable()->horizontalHeaderItem(2)->text(), QString("Required Penetration (m)"));
+  QCOMPARE(static_cast<int>(window->Rows().size()), 16);
 }
 
 QTEST_MAIN(StudyWindowTest)

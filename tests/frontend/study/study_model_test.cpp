@@ -15,6 +15,7 @@ using namespace corvex;
 
 TEST(StudyFileTest, RoundTripAndRefusals) {
   TPileSizeStudy study;
+  study.Units = 2;
   study.Circular = true;
   study.DesignLoad = 150.5;
   study.FactorOfSafety = 2.5;
@@ -23,6 +24,7 @@ TEST(StudyFileTest, RoundTripAndRefusals) {
   TPileSizeStudy read;
   std::string error;
   ASSERT_TRUE(ParseStudyFile(in, read, error)) << error;
+  EXPECT_EQ(read.Units, 2);
   EXPECT_EQ(read.DesignLoad, 150.5);
   EXPECT_EQ(read.FactorOfSafety, 2.5);
   ASSERT_EQ(read.Candidates.size(), 2u);
@@ -39,6 +41,22 @@ TEST(StudyFileTest, RoundTripAndRefusals) {
     EXPECT_FALSE(ParseStudyFile(file, read, error)) << text;
     EXPECT_NE(error.find(where), std::string::npos) << error;
   }
+}
+
+// A study kept in English units and reopened after the project went to SI (and back).
+TEST(StudyFileTest, UnitSwitchConvertsLoadAndSections) {
+  TPileSizeStudy pipes{1, true, 100, 2, {{"18", 18, 17}}};
+  ConvertStudyUnits(pipes, 2);
+  EXPECT_EQ(pipes.Units, 2);
+  EXPECT_NEAR(pipes.DesignLoad, 444.822, 1e-3);  // 1 kip = 4.44822 kN
+  EXPECT_NEAR(pipes.Candidates[0].First, 457.2, 1e-6);
+  EXPECT_NEAR(pipes.Candidates[0].Second, 431.8, 1e-6);
+  ConvertStudyUnits(pipes, 1);
+  EXPECT_NEAR(pipes.Candidates[0].First, 18, 1e-9);
+  TPileSizeStudy square{1, false, 100, 2, {{"14 in square", 56, 196}}};
+  ConvertStudyUnits(square, 2);
+  EXPECT_NEAR(square.Candidates[0].First, 1422.4, 1e-6);
+  EXPECT_NEAR(square.Candidates[0].Second, 0.12645136, 1e-9);  // 196 in² x 0.00064516
 }
 
 TEST(StudyCsvTest, CandidatesAndErrors) {
