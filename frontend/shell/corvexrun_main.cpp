@@ -1,10 +1,12 @@
 // corvexrun: runs the analysis of one saved project without any window, for batch work and
 // scripts. It uses the same run routine as the main window, prints the engine's run status
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
-// the report file. The exit status is 0 only when the engine completed the run. A project
-// that fails the project check is not run (exit status 2); --check only checks it, one line
-// per finding, and exits with 1 when there is an error, else 0. --study runs the pile-size study
-// of the project for the candidates of a CSV file and prints its table as CSV.
+// the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
+// status is 0 only when the engine completed the run (and the CSV files, when asked for, were
+// written). A project that fails the project check is not run (exit status 2); --check only
+// checks it, one line per finding, and exits with 1 when there is an error, else 0. --study
+// runs the pile-size study of the project for the candidates of a CSV file and prints its
+// table as CSV.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
+#include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
 #include "study/study_command.h"
 
@@ -23,8 +26,31 @@ namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
+constexpr int kExitCsvFailed = 4;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
+
+constexpr const char* kUsage =
+    "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
+    "       corvexrun --help\n"
+    "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
+    "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
+    "writes the GRLWEAP input file beside the project after a completed run.\n"
+    "  --check   check the project and print its errors and warnings, without running it\n"
+    "  --report  also print the report file\n"
+    "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --study STUDY.csv --load LOAD --fs FS\n"
+    "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
+    "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
+    "            the project's units) on a temporary copy of the project; prints per candidate\n"
+    "            and method the penetration where the ultimate capacity / FS reaches LOAD, the\n"
+    "            allowable capacity there and the pile weight, as CSV (exit status 1 when a\n"
+    "            candidate could not be run, 2 when the study was refused)\n"
+    "  --help    print this text\n"
+    "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
+    "--check: an error found), 2 failed or refused by the project check, 3 not run, 4 CSV files not\n"
+    "written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -95,8 +121,10 @@ class TConsoleMessages : public TMessageLayer {
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
-// beside the project; a batch run does the same through the same project session.
-void writeWaveFile(const std::string& projectFile) {
+// beside the project; a batch run does the same through the same project session, and writes
+// the CSV tables from the same results when a folder is given. False when the CSV files were
+// asked for and could not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
   session.Open(projectFile, true);
@@ -110,6 +138,15 @@ void writeWaveFile(const std::string& projectFile) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what()
               << "\n";
   }
+  if (csvFolder.empty()) return true;
+  try {
+    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+      std::cout << "CSV file: " << path << "\n";
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+    return false;
+  }
 }
 
 }  // namespace
@@ -118,11 +155,16 @@ int main(int argc, char** argv) {
   bool showReport = false;
   bool checkOnly = false;
   std::string projectFile;
+  std::string csvFolder;
   corvex::TStudyCommand study;
   bool studyGiven = false, loadGiven = false, factorGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     const bool valueFollows = k + 1 < argc;
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (argument == "--study" && valueFollows) {
       study.CandidateFile = argv[++k];
       studyGiven = true;
@@ -136,6 +178,8 @@ int main(int argc, char** argv) {
       showReport = true;
     } else if (argument == "--check") {
       checkOnly = true;
+    } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
+      csvFolder = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -144,10 +188,9 @@ int main(int argc, char** argv) {
     }
   }
   const bool studyOptions = studyGiven || loadGiven || factorGiven;
-  if (projectFile.empty() ||
-      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly))) {
-    std::cerr << "usage: corvexrun [--check | --report] PROJECT.cx6d\n"
-                 "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n";
+  if (projectFile.empty() || (studyOptions && (!studyGiven || !loadGiven || !factorGiven ||
+                                               showReport || checkOnly || !csvFolder.empty()))) {
+    std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
@@ -184,8 +227,11 @@ int main(int argc, char** argv) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
   }
+  // A run that did not complete has no capacities to show: its reason (on the console and at
+  // the end of the report) stays the last word.
+  if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   printTipCapacities(result.Paths);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile);
-  return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
+  if (!writeRunResults(result.Paths.ProjectFile, csvFolder)) return kExitCsvFailed;
+  return 0;
 }

@@ -38,7 +38,7 @@ void TProjectSession::Save() {
   SetModified(false);
 }
 
-void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(); }
+void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(*tables_); }
 
 bool TProjectSession::LoadRunResults() {
   if (!std::filesystem::exists(SiblingPath(".cx6p")) || !ReadResults(true)) return false;
