@@ -4,7 +4,9 @@
 // the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
 // status is 0 only when the engine completed the run (and the CSV files, when asked for, were
 // written). A project that fails the project check is not run (exit status 2); --check only
-// checks it, one line per finding, and exits with 1 when there is an error, else 0.
+// checks it, one line per finding, and exits with 1 when there is an error, else 0. --study
+// runs the pile-size study of the project for the candidates of a CSV file and prints its
+// table as CSV.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "shell/project_session.h"
 #include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/study_command.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr int kExitRefused = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
     "       corvexrun --help\n"
     "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
     "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
@@ -36,6 +40,13 @@ constexpr const char* kUsage =
     "  --check   check the project and print its errors and warnings, without running it\n"
     "  --report  also print the report file\n"
     "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --study STUDY.csv --load LOAD --fs FS\n"
+    "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
+    "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
+    "            the project's units) on a temporary copy of the project; prints per candidate\n"
+    "            and method the penetration where the ultimate capacity / FS reaches LOAD, the\n"
+    "            allowable capacity there and the pile weight, as CSV (exit status 1 when a\n"
+    "            candidate could not be run, 2 when the study was refused)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
     "--check: an error found), 2 failed or refused by the project check, 3 not run, 4 CSV files not\n"
@@ -145,13 +156,25 @@ int main(int argc, char** argv) {
   bool checkOnly = false;
   std::string projectFile;
   std::string csvFolder;
+  corvex::TStudyCommand study;
+  bool studyGiven = false, loadGiven = false, factorGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    const bool valueFollows = k + 1 < argc;
     if (argument == "--help") {
       std::cout << kUsage;
       return 0;
     }
-    if (argument == "--report") {
+    if (argument == "--study" && valueFollows) {
+      study.CandidateFile = argv[++k];
+      studyGiven = true;
+    } else if (argument == "--load" && valueFollows) {
+      study.LoadText = argv[++k];
+      loadGiven = true;
+    } else if (argument == "--fs" && valueFollows) {
+      study.FactorText = argv[++k];
+      factorGiven = true;
+    } else if (argument == "--report") {
       showReport = true;
     } else if (argument == "--check") {
       checkOnly = true;
@@ -164,13 +187,21 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (projectFile.empty()) {
+  const bool studyOptions = studyGiven || loadGiven || factorGiven;
+  if (projectFile.empty() || (studyOptions && (!studyGiven || !loadGiven || !factorGiven ||
+                                               showReport || checkOnly || !csvFolder.empty()))) {
     std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
+  }
+
+  if (studyOptions) {
+    study.ProjectFile = projectFile;
+    study.ProgramFolder = corvex::ProgramFolder();
+    return corvex::RunStudyCommand(study, std::cout, std::cerr);
   }
 
   const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);

@@ -60,11 +60,10 @@ bool ReadProjectMethods(std::istream& project, TProjectMethods& methods) {
   return true;
 }
 
-bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
-                       TTipCapacitySummary& summary) {
+bool ReadMethodCurves(std::istream& plot, const TProjectMethods& methods, TMethodCurves& curves) {
   int methodCount = 0, rowCount = 0, tzMethod = 0;
   if (!nextInteger(plot, methodCount) || !nextInteger(plot, rowCount) ||
-      !nextInteger(plot, summary.UnitSystem) || !nextInteger(plot, tzMethod)) {
+      !nextInteger(plot, curves.UnitSystem) || !nextInteger(plot, tzMethod)) {
     return false;
   }
   if (methodCount < 0 || rowCount < 1) return false;
@@ -75,19 +74,31 @@ bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
       names.push_back(block.name);
     }
   }
-  summary.Capacities.clear();
+  curves.Curves.clear();
   for (int m = 0; m < methodCount; ++m) {
-    TTipCapacity tip;
-    tip.Method = static_cast<int>(names.size()) == methodCount ? names[m] : "Method " + std::to_string(m + 1);
+    TMethodCurve curve;
+    curve.Method = static_cast<int>(names.size()) == methodCount ? names[m] : "Method " + std::to_string(m + 1);
     for (int row = 0; row < rowCount; ++row) {
       double values[5];
       for (double& value : values) {
         if (!nextNumber(plot, value)) return false;
       }
-      tip.Penetration = values[0];
-      tip.Ultimate = values[3];
+      curve.Penetration.push_back(values[0]);
+      curve.Ultimate.push_back(values[3]);
     }
-    summary.Capacities.push_back(tip);
+    curves.Curves.push_back(std::move(curve));
+  }
+  return true;
+}
+
+bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
+                       TTipCapacitySummary& summary) {
+  TMethodCurves curves;
+  if (!ReadMethodCurves(plot, methods, curves)) return false;
+  summary.UnitSystem = curves.UnitSystem;
+  summary.Capacities.clear();
+  for (const TMethodCurve& curve : curves.Curves) {
+    summary.Capacities.push_back({curve.Method, curve.Penetration.back(), curve.Ultimate.back()});
   }
   return true;
 }
