@@ -18,6 +18,12 @@
 // Exponents beyond two digits are written as three digits without the letter E
 // ("0.1234+100"). Infinite and NaN values are written as "Inf", "-Inf", "NaN", right-aligned.
 //
+// The put functions write the same fields straight into a character buffer: each writes
+// exactly `width` characters at `out` (none for a width below 1) and returns the end.
+// plotNumber is Fw.d for the plot-data file: a value too wide for its field is written with
+// fewer decimals or, failing that, in Ew notation keeping its leading zero, so that the
+// reader always finds a number.
+//
 // ReportLine strings fields together:
 //   ReportLine().x(10).a("DEPTH").f(12.5, 8, 2).str() == "          DEPTH   12.50"
 #pragma once
@@ -33,19 +39,49 @@ std::string fmtE(double value, int width, int decimals);
 std::string fmtI(int64_t value, int width);
 std::string fmtX(int count);
 std::string fmtA(std::string_view text, int width);
+std::string plotNumber(double value, int width, int decimals);
+
+char* putF(char* out, double value, int width, int decimals);
+char* putE(char* out, double value, int width, int decimals);
+char* putI(char* out, int64_t value, int width);
+char* putPlotNumber(char* out, double value, int width, int decimals);
 
 // Builds one line of fields from left to right.
 class ReportLine {
  public:
-  ReportLine& f(double value, int width, int decimals) { text_ += fmtF(value, width, decimals); return *this; }
-  ReportLine& e(double value, int width, int decimals) { text_ += fmtE(value, width, decimals); return *this; }
-  ReportLine& i(int64_t value, int width) { text_ += fmtI(value, width); return *this; }
-  ReportLine& x(int count) { text_ += fmtX(count); return *this; }
+  ReportLine() { text_.reserve(160); }
+  ReportLine& f(double value, int width, int decimals) {
+    putF(room(width), value, width, decimals);
+    return *this;
+  }
+  ReportLine& e(double value, int width, int decimals) {
+    putE(room(width), value, width, decimals);
+    return *this;
+  }
+  ReportLine& i(int64_t value, int width) {
+    putI(room(width), value, width);
+    return *this;
+  }
+  ReportLine& plot(double value, int width, int decimals) {
+    putPlotNumber(room(width), value, width, decimals);
+    return *this;
+  }
+  ReportLine& x(int count) {
+    if (count > 0) text_.append(static_cast<std::size_t>(count), ' ');
+    return *this;
+  }
   ReportLine& a(std::string_view text) { text_ += text; return *this; }
   ReportLine& a(std::string_view text, int width) { text_ += fmtA(text, width); return *this; }
   const std::string& str() const { return text_; }
 
  private:
+  // `width` new columns at the end of the line, for a put function to fill.
+  char* room(int width) {
+    const std::size_t at = text_.size();
+    if (width > 0) text_.resize(at + static_cast<std::size_t>(width));
+    return text_.data() + at;
+  }
+
   std::string text_;
 };
 
