@@ -142,6 +142,9 @@ struct InputModel {
   int32_t cptFlag = 0;          // read and not used
   int32_t cptPointCount = 0;
   std::array<CptPoint, kMaxCptPoints + 1> cptPoints{};  // [1..N]
+  // Set by the CPT reader when no depth is below the one before it, so that a lookup may
+  // bisect the table; a table in any other order is searched from its start.
+  bool cptDepthsAscending = false;
 
   int32_t segmentCount = 0;     // NSEG
 };

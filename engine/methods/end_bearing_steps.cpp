@@ -13,10 +13,16 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
+// The first increment whose bottom is not above p (less the depth tolerance), the last one
+// for a depth below the table. The bottoms grow with k, so the first one is found by
+// bisection.
 int incrementContaining(const ComputationState& c, double p) {
-  int k = 1;
-  while (k < c.incrementCount && c.increments[k].zbot < p - kDepthTolerance) ++k;
-  return k;
+  const IncrementSoil* first = &c.increments[1];
+  const IncrementSoil* last = first + std::max(c.incrementCount - 1, 0);
+  const double depth = p - kDepthTolerance;
+  const IncrementSoil* found = std::partition_point(
+      first, last, [depth](const IncrementSoil& seg) { return seg.zbot < depth; });
+  return 1 + static_cast<int>(found - first);
 }
 
 double squaredToArea(const InputModel& in, double diameterSquared) {
