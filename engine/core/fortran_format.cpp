@@ -70,34 +70,47 @@ struct Scaled {
 
 bool scaled(Binary b, int p, Scaled& out) {
   if (p > 19 || p < -19) return false;
-  u128 num = b.m;
-  u128 den = 1;
   if (p >= 0) {
-    num *= kPow10[p];
-  } else {
-    den = kPow10[-p];
-  }
-  if (b.e >= 0) {
-    if (bitLength(num) + b.e > 127) return false;
-    num <<= b.e;
-  } else {
+    // m * 10^p * 2^e: a shift, the bits shifted out decide the rounding.
+    const u128 num = static_cast<u128>(b.m) * kPow10[p];
+    if (b.e >= 0) {
+      if (bitLength(num) + b.e > 127) return false;
+      out.floor = num << b.e;
+      out.roundUp = false;
+      return true;
+    }
     const int shift = -b.e;
-    if (bitLength(den) + shift > 126) {
-      // The divisor exceeds twice the numerator (below 2^117): the quotient rounds to 0.
+    if (shift > 118) {  // num is below 2^117: less than half of 2^shift
       out.floor = 0;
       out.roundUp = false;
       return true;
     }
-    den <<= shift;
-  }
-  if (den == 1) {
-    out.floor = num;
-    out.roundUp = false;
+    out.floor = num >> shift;
+    out.roundUp = ((num >> (shift - 1)) & 1) != 0;
     return true;
   }
-  out.floor = num / den;
-  const u128 remainder = num - out.floor * den;
-  out.roundUp = remainder >= den - remainder;
+  const uint64_t divisor = kPow10[-p];
+  if (b.e < 0) {
+    // m / (10^-p * 2^shift) = floor(floor(m / 2^shift) / 10^-p), and the remainder is
+    // (that division's remainder) * 2^shift + (the bits shifted out).
+    const int shift = -b.e;
+    if (shift > 63) {
+      out.floor = 0;
+      out.roundUp = false;
+      return true;
+    }
+    const uint64_t high = b.m >> shift;
+    const uint64_t low = b.m & ((uint64_t{1} << shift) - 1);
+    out.floor = high / divisor;
+    const u128 remainder = (static_cast<u128>(high % divisor) << shift) + low;
+    out.roundUp = 2 * remainder >= (static_cast<u128>(divisor) << shift);
+    return true;
+  }
+  if (b.e > 74) return false;
+  const u128 num = static_cast<u128>(b.m) << b.e;
+  out.floor = num / divisor;
+  const u128 remainder = num - out.floor * divisor;
+  out.roundUp = 2 * remainder >= divisor;
   return true;
 }
 
@@ -157,9 +170,17 @@ int fixedText(char* end, double value, int width, int decimals, char*& begin) {
     q = s.floor + (s.roundUp ? 1 : 0);
   }
   char* p = end;
-  const u128 unit = kPow10[decimals];
-  const u128 integerPart = q / unit;
-  const auto fraction = static_cast<uint64_t>(q - integerPart * unit);
+  const uint64_t unit = kPow10[decimals];
+  u128 integerPart = 0;
+  uint64_t fraction = 0;
+  if (q <= UINT64_MAX) {
+    const auto small = static_cast<uint64_t>(q);
+    integerPart = small / unit;
+    fraction = small % unit;
+  } else {
+    integerPart = q / unit;
+    fraction = static_cast<uint64_t>(q - integerPart * unit);
+  }
   p = paddedDigitsBefore(p, fraction, decimals);
   *--p = '.';  // the point is always written
   const bool negative = value < 0.0 && q != 0;
@@ -186,7 +207,9 @@ int exponentText(char* end, double value, int width, int decimals, bool withLead
   int exponent = 0;  // of the 0.ddd form
   if (value != 0.0) {
     const Binary b = binaryOf(std::fabs(value));
-    int k = static_cast<int>(std::floor(std::log10(std::fabs(value))));  // 10^k <= |v| < 10^(k+1)
+    // 10^k <= |v| < 10^(k+1): k is floor(log10 2 * floor(log2 |v|)) or one more.
+    const int log2 = b.e + 63 - std::countl_zero(b.m);
+    int k = static_cast<int>((static_cast<int64_t>(log2) * 78913) >> 18);
     const uint64_t low = kPow10[decimals - 1];
     const uint64_t high = kPow10[decimals];
     Scaled s;

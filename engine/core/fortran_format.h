@@ -28,7 +28,9 @@
 //   ReportLine().x(10).a("DEPTH").f(12.5, 8, 2).str() == "          DEPTH   12.50"
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,10 +48,14 @@ char* putE(char* out, double value, int width, int decimals);
 char* putI(char* out, int64_t value, int width);
 char* putPlotNumber(char* out, double value, int width, int decimals);
 
-// Builds one line of fields from left to right.
+// Builds one line of fields from left to right, in a buffer of its own (on the heap only for
+// a line longer than any the engine writes).
 class ReportLine {
  public:
-  ReportLine() { text_.reserve(160); }
+  ReportLine() = default;
+  ReportLine(const ReportLine& other) { std::memcpy(room(other.size_), other.data_, other.size_); }
+  ReportLine& operator=(const ReportLine&) = delete;
+
   ReportLine& f(double value, int width, int decimals) {
     putF(room(width), value, width, decimals);
     return *this;
@@ -67,22 +73,38 @@ class ReportLine {
     return *this;
   }
   ReportLine& x(int count) {
-    if (count > 0) text_.append(static_cast<std::size_t>(count), ' ');
+    if (count > 0) std::memset(room(count), ' ', static_cast<std::size_t>(count));
     return *this;
   }
-  ReportLine& a(std::string_view text) { text_ += text; return *this; }
-  ReportLine& a(std::string_view text, int width) { text_ += fmtA(text, width); return *this; }
-  const std::string& str() const { return text_; }
+  ReportLine& a(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    return *this;
+  }
+  ReportLine& a(std::string_view text, int width) { return a(fmtA(text, width)); }
+  std::string_view str() const { return {data_, size_}; }
 
  private:
-  // `width` new columns at the end of the line, for a put function to fill.
-  char* room(int width) {
-    const std::size_t at = text_.size();
-    if (width > 0) text_.resize(at + static_cast<std::size_t>(width));
-    return text_.data() + at;
+  // `count` new columns at the end of the line, for the caller to fill.
+  char* room(std::size_t count) {
+    if (size_ + count > capacity_) grow(size_ + count);
+    char* at = data_ + size_;
+    size_ += count;
+    return at;
+  }
+  char* room(int width) { return room(static_cast<std::size_t>(width > 0 ? width : 0)); }
+  void grow(std::size_t needed) {
+    std::string bigger(std::max(needed, 2 * capacity_), ' ');
+    std::memcpy(bigger.data(), data_, size_);
+    heap_ = std::move(bigger);
+    data_ = heap_.data();
+    capacity_ = heap_.size();
   }
 
-  std::string text_;
+  char inline_[240];
+  std::string heap_;
+  char* data_ = inline_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = sizeof inline_;
 };
 
 }  // namespace corvex

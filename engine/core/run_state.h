@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "core/capacities.h"
+#include "core/output_file.h"
 #include "core/computation_state.h"
 #include "settlement/settlement_state.h"
 
@@ -45,8 +45,8 @@ struct RunContext {
   std::string cptPath;            // CPT file (.cpt)
   int32_t status = kStatusCompleted;
   UnitLabels labels;
-  std::ofstream report;  // report file (.cx6o), truncated when opened
-  std::ofstream plot;    // plot-data file (.cx6p), truncated when opened
+  OutputFile report;  // report file (.cx6o), emptied when opened, written when closed
+  OutputFile plot;    // plot-data file (.cx6p), emptied when opened, written when closed
 };
 
 // One soil profile point as read from the two lines of its record (line A, line B).

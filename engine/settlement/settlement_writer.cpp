@@ -1,12 +1,13 @@
 #include "settlement/settlement_writer.h"
 
 #include "core/fortran_format.h"
+#include "core/report_text.h"
 #include "settlement/load_settlement.h"
 
 namespace corvex::settlement {
 namespace {
 
-void line(std::ostream& out, const ReportLine& l) { out << l.str() << '\n'; }
+void line(std::ostream& out, const ReportLine& l) { writeLine(out, l.str()); }
 void blank(std::ostream& out, int count) {
   for (int k = 0; k < count; ++k) out << '\n';
 }
