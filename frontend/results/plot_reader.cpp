@@ -231,10 +231,15 @@ std::vector<TSoilLayerRow> SoilLayerRows(TProjectTables& tables) {
   return rows;
 }
 
-bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
-                  TMessageLayer& messages) {
+namespace {
+
+// Reads the words of `makeReader()` into the graphs; a failure to open or to read the file
+// ends alike.
+template <typename MakeReader>
+bool ReadPlotWords(MakeReader makeReader, bool showMessages, TPlotReadInput& input,
+                   TMessageLayer& messages) {
   try {
-    TWordReader reader(fileName);
+    TWordReader reader = makeReader();
     ReadSequence(reader, input);
     return true;
   } catch (const EInOutError&) {
@@ -242,6 +247,25 @@ bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput
     if (showMessages) messages.Information(kRunFailed);
     return false;
   }
+}
+
+}  // namespace
+
+bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
+                  TMessageLayer& messages) {
+  return ReadPlotWords([&] { return TWordReader(fileName); }, showMessages, input, messages);
+}
+
+bool ReadPlotText(std::string text, bool showMessages, TPlotReadInput& input,
+                  TMessageLayer& messages) {
+  return ReadPlotWords([&] { return TWordReader::FromText(std::move(text)); }, showMessages,
+                       input, messages);
+}
+
+bool ReadPlotText(std::string text, bool showMessages, TResultGraphs& graphs,
+                  TProgramData& project, TProjectTables& tables, TMessageLayer& messages) {
+  TPlotReadInput input{graphs, project, SoilLayerRows(tables), {}};
+  return ReadPlotText(std::move(text), showMessages, input, messages);
 }
 
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TResultGraphs& graphs,

@@ -17,12 +17,12 @@ void TProjectSession::New() {
   resultsLoaded_ = false;
 }
 
-void TProjectSession::Open(const std::string& path, bool currentFormat) {
+void TProjectSession::Open(const std::string& path, bool currentFormat, bool readResults) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
   SetModified(false);
   // The graphs may still hold another project's results; they count only when this
   // project's own plot-data file was read.
-  if (std::filesystem::exists(SiblingPath(".cx6p")))
+  if (readResults && std::filesystem::exists(SiblingPath(".cx6p")))
     ReadResults(false);
   else
     resultsLoaded_ = false;
@@ -37,6 +37,13 @@ void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(); }
 
 bool TProjectSession::LoadRunResults() {
   if (!std::filesystem::exists(SiblingPath(".cx6p")) || !ReadResults(true)) return false;
+  WriteWaveFile();
+  return true;
+}
+
+bool TProjectSession::LoadRunResults(std::string plotText) {
+  resultsLoaded_ = ReadPlotText(std::move(plotText), true, graphs_, project_, *tables_, messages_);
+  if (!resultsLoaded_) return false;
   WriteWaveFile();
   return true;
 }

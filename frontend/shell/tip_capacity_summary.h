@@ -5,6 +5,7 @@
 #include <array>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvex {
@@ -35,6 +36,9 @@ struct TTipCapacitySummary {
 // API RP 2A, then the offshore methods). False when the file holds no complete header and
 // method blocks (an empty file, a run stopped at the checks, unreadable fields).
 bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
+                       TTipCapacitySummary& summary);
+// The same from the file's text, already read into memory.
+bool ReadTipCapacities(std::string_view plot, const TProjectMethods& methods,
                        TTipCapacitySummary& summary);
 
 }  // namespace corvex
