@@ -114,6 +114,11 @@ bool scaled(Binary b, int p, Scaled& out) {
   return true;
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the decimal digits of n ending just before `end`; returns the first digit.
 char* digitsBefore(char* end, u128 n) {
   while (n > UINT64_MAX) {
@@ -121,19 +126,33 @@ char* digitsBefore(char* end, u128 n) {
     n /= 10;
   }
   auto small = static_cast<uint64_t>(n);
-  do {
-    *--end = static_cast<char>('0' + small % 10);
-    small /= 10;
-  } while (small != 0);
+  while (small >= 100) {
+    const char* pair = kDigitPairs + 2 * (small % 100);
+    end -= 2;
+    end[0] = pair[0];
+    end[1] = pair[1];
+    small /= 100;
+  }
+  if (small >= 10) {
+    end -= 2;
+    end[0] = kDigitPairs[2 * small];
+    end[1] = kDigitPairs[2 * small + 1];
+  } else {
+    *--end = static_cast<char>('0' + small);
+  }
   return end;
 }
 
 // Writes the decimal digits of n, zero-padded on the left to `count` digits, ending before `end`.
 char* paddedDigitsBefore(char* end, uint64_t n, int count) {
-  for (int k = 0; k < count; ++k) {
-    *--end = static_cast<char>('0' + n % 10);
-    n /= 10;
+  for (; count >= 2; count -= 2) {
+    const char* pair = kDigitPairs + 2 * (n % 100);
+    end -= 2;
+    end[0] = pair[0];
+    end[1] = pair[1];
+    n /= 100;
   }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
   return end;
 }
 
@@ -142,11 +161,12 @@ char* paddedDigitsBefore(char* end, uint64_t n, int count) {
 char* placed(char* out, const char* text, int length, int width) {
   if (length > width) {
     std::memset(out, '*', width);
-  } else {
-    std::memset(out, ' ', width - length);
-    std::memcpy(out + width - length, text, length);
+    return out + width;
   }
-  return out + width;
+  char* at = out;
+  for (char* pad = out + (width - length); at < pad; ++at) *at = ' ';
+  for (const char* end = text + length; text < end; ++text) *at++ = *text;
+  return at;
 }
 
 char* placedNonFinite(char* out, double value, int width) {
@@ -218,6 +238,14 @@ int exponentText(char* end, double value, int width, int decimals, bool withLead
       if (s.floor < low) {
         --k;
       } else if (s.floor >= high) {
+        // One digit too many: dividing the floor by ten is exact, and the dropped digit
+        // decides the rounding (the fraction below it cannot lift it to the next digit).
+        if (s.floor / 10 < high) {
+          s.roundUp = s.floor % 10 >= 5;
+          s.floor /= 10;
+          ++k;
+          break;
+        }
         ++k;
       } else {
         break;
