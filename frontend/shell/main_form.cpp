@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +32,7 @@
 #include "shell/committing_child.h"
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
+#include "shell/offshore_command.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
@@ -104,6 +107,9 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
 
   BuildMenus();
   BuildToolBar();
+  auto* offshoreStatus = new QLabel(this);
+  offshoreStatus->setObjectName("OffshoreStatus");
+  statusBar()->addPermanentWidget(offshoreStatus);
   recent_.Clear();
 
   // The result graphs open their windows inside this frame.
@@ -194,6 +200,9 @@ void TMainForm::BuildMenus() {
     RefreshMenus();  // the check mark follows the project, not the click
     OpenEditor(TEditorKind::ExtraTzDepths);
   });
+  auto* offshore = AddAction(optionsMenu_, "OptOffshore", kOffshoreMenuCaption, nullptr);
+  offshore->setCheckable(true);
+  connect(offshore, &QAction::triggered, this, [this] { ToggleOffshoreMethods(*this); });
   auto* control = AddAction(optionsMenu_, "OptControl", "Control &Options", nullptr);
   connect(control, &QAction::triggered, this, [this] { OpenEditor(TEditorKind::ControlOptions); });
 
@@ -309,7 +318,11 @@ void TMainForm::BuildToolBar() {
   }
 }
 
-void TMainForm::RefreshCaption() { setWindowTitle(FromStd(MainCaption(session_.FileName()))); }
+void TMainForm::RefreshCaption() {
+  setWindowTitle(FromStd(MainCaption(session_.FileName())));
+  if (auto* label = findChild<QLabel*>("OffshoreStatus"))
+    label->setText(OffshoreStatusText(session_.Project().OffshoreEdition));
+}
 
 void TMainForm::CheckSpeedButtons() {
   const bool results = session_.ResultsLoaded() && SiblingExists(session_, ".cx6p");
@@ -347,6 +360,7 @@ void TMainForm::RefreshMenus() {
   findChild<QAction*>("OptEnglish")->setChecked(state.englishChecked);
   findChild<QAction*>("OptSI")->setChecked(state.siChecked);
   findChild<QAction*>("OptExtraTZ")->setChecked(state.extraTzChecked);
+  findChild<QAction*>("OptOffshore")->setChecked(session_.Project().OffshoreEdition == 1);
   set("CompInput", state.editInput);
   set("CompNotes", state.editNotes);
   set("CompOutput", state.editOutput);
