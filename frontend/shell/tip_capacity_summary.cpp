@@ -3,11 +3,15 @@
 #include <charconv>
 #include <sstream>
 
+#include "project/number_parse.h"
+
 namespace corvex {
 
 namespace {
 
 bool toNumber(std::string_view word, double& value) {
+  // Plain decimals (nearly every word of the file) take the short exact reading.
+  if (ParseDecimalNumber(word, value)) return true;
   const char* begin = word.data();
   if (!word.empty() && word.front() == '+') ++begin;
   auto [end, ec] = std::from_chars(begin, word.data() + word.size(), value);
