@@ -13,6 +13,9 @@ namespace {
 
 using u128 = unsigned __int128;
 
+// The helpers below are inlined into each put function: a report of the largest project
+// writes some 80,000 fields, and the calls between them cost as much as their work.
+
 // Widths and decimals that the integer arithmetic below covers; anything else (never used
 // by the report or plot-data file) goes to the exact decimal expansion.
 constexpr int kMaxFastWidth = 39;
@@ -40,7 +43,7 @@ constexpr uint64_t kPow10[20] = {1ull,
                                  1000000000000000000ull,
                                  10000000000000000000ull};
 
-int bitLength(u128 x) {
+[[gnu::always_inline]] inline int bitLength(u128 x) {
   const auto high = static_cast<uint64_t>(x >> 64);
   if (high != 0) return 128 - std::countl_zero(high);
   return 64 - std::countl_zero(static_cast<uint64_t>(x));
@@ -52,7 +55,7 @@ struct Binary {
   int e;
 };
 
-Binary binaryOf(double positive) {
+[[gnu::always_inline]] inline Binary binaryOf(double positive) {
   const auto bits = std::bit_cast<uint64_t>(positive);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -68,7 +71,7 @@ struct Scaled {
   bool roundUp = false;
 };
 
-bool scaled(Binary b, int p, Scaled& out) {
+[[gnu::always_inline]] inline bool scaled(Binary b, int p, Scaled& out) {
   if (p > 19 || p < -19) return false;
   if (p >= 0) {
     // m * 10^p * 2^e: a shift, the bits shifted out decide the rounding.
@@ -120,7 +123,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the decimal digits of n ending just before `end`; returns the first digit.
-char* digitsBefore(char* end, u128 n) {
+[[gnu::always_inline]] inline char* digitsBefore(char* end, u128 n) {
   while (n > UINT64_MAX) {
     *--end = static_cast<char>('0' + static_cast<int>(n % 10));
     n /= 10;
@@ -144,7 +147,7 @@ char* digitsBefore(char* end, u128 n) {
 }
 
 // Writes the decimal digits of n, zero-padded on the left to `count` digits, ending before `end`.
-char* paddedDigitsBefore(char* end, uint64_t n, int count) {
+[[gnu::always_inline]] inline char* paddedDigitsBefore(char* end, uint64_t n, int count) {
   for (; count >= 2; count -= 2) {
     const char* pair = kDigitPairs + 2 * (n % 100);
     end -= 2;
@@ -158,7 +161,7 @@ char* paddedDigitsBefore(char* end, uint64_t n, int count) {
 
 // Copies text into the field of `width` columns, right-aligned, or asterisks when it does
 // not fit.
-char* placed(char* out, const char* text, int length, int width) {
+[[gnu::always_inline]] inline char* placed(char* out, const char* text, int length, int width) {
   if (length > width) {
     std::memset(out, '*', width);
     return out + width;
@@ -182,7 +185,7 @@ char* placedString(char* out, const std::string& field) {
 // The text of an Fw.d field without its padding, ending before `end`: its length, or -1
 // when it does not fit in `width` columns. Needs a finite value, 0 <= decimals <= 19 and
 // width <= 39; `end` must have 48 characters before it.
-int fixedText(char* end, double value, int width, int decimals, char*& begin) {
+[[gnu::always_inline]] inline int fixedText(char* end, double value, int width, int decimals, char*& begin) {
   u128 q = 0;
   if (value != 0.0) {
     Scaled s;
@@ -221,7 +224,7 @@ int fixedText(char* end, double value, int width, int decimals, char*& begin) {
 // The text of an Ew.d field without its padding, as fixedText. `withLeadingZero` false allows
 // the leading zero to be left out when the field is one column short. Returns -2 when the
 // integer arithmetic cannot hold the value (the caller falls back on the exact expansion).
-int exponentText(char* end, double value, int width, int decimals, bool withLeadingZero,
+[[gnu::always_inline]] inline int exponentText(char* end, double value, int width, int decimals, bool withLeadingZero,
                  char*& begin) {
   uint64_t digits = 0;
   int exponent = 0;  // of the 0.ddd form
