@@ -111,8 +111,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
   for (int k = 1; k <= kTipMovementCount; ++k) {
     const double wt = english ? kAssumedTipMovements[k] : kAssumedTipMovements[k] / kInchesPerMetre;
     st.results[k] = solveForTipMovement(st, od, wt);
-    writeTipMovementTable(report, st, st.results[k], units);
-    writeLoadDistributionBlock(plot, st, units);
+    writeTipMovementAndLoadDistribution(report, plot, st, st.results[k], units);
   }
   writeLoadSettlement(report, plot, st, units);
 }

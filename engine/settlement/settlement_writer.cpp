@@ -82,8 +82,13 @@ void writeQwCurve(std::ostream& report, const QwCurve& qw, const WriterUnits& un
   }
 }
 
-void writeTipMovementTable(std::ostream& report, const SettlementState& st,
-                           const TipMovementResult& result, const WriterUnits& units) {
+namespace {
+
+// The table of one tip movement and, with a plot-data file, its load-distribution block.
+// The block repeats two fields of each table row (average load and movement, both E10.3),
+// which are formatted once for both.
+void writeTipMovementRows(std::ostream& report, std::ostream* plot, const SettlementState& st,
+                          const TipMovementResult& result, const WriterUnits& units) {
   blank(report, 3);
   line(report, ReportLine().x(8).a("ASSUMED TIP MOVEMENT").x(8).a("TIP   LOAD"));
   line(report, ReportLine().x(17).a(units.movement, 3).x(20).a(units.force, 3));
@@ -106,10 +111,18 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
                    .e(toKip(units, result.tipLoad), 10, 3).x(20).e(result.tipMovement, 10, 3));
   for (int b = 1; b <= st.source.elementCount; ++b) {
     const ElementResult& e = st.elements[b];
+    char load[10], movement[10];
+    putE(load, toKip(units, e.averageLoad), 10, 3);
+    putE(movement, e.averageMovement, 10, 3);
+    const std::string_view loadField(load, sizeof load), movementField(movement, sizeof movement);
     line(report, ReportLine().x(3).f(toRowDepth(units, e.midDepth), 7, 2)
                      .f(e.loadTransfer, 9, 2).e(toKip(units, e.loadIncrement), 10, 3).x(10)
-                     .e(toKip(units, e.averageLoad), 10, 3).e(e.compression, 10, 3).x(10)
-                     .e(e.averageMovement, 10, 3));
+                     .a(loadField).e(e.compression, 10, 3).x(10)
+                     .a(movementField));
+    if (plot != nullptr) {
+      line(*plot, ReportLine().x(3).e(toRowDepth(units, e.midDepth), 10, 3)
+                      .x(3).a(loadField).x(3).a(movementField));
+    }
   }
   if (result.unconvergedElements > 0) {
     blank(report, 1);
@@ -119,6 +132,20 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
                      .a(" FROM THE TIP)."));
     line(report, ReportLine().x(5).a("      THE VALUES OF THEIR LAST ITERATION ARE SHOWN."));
   }
+}
+
+}  // namespace
+
+void writeTipMovementTable(std::ostream& report, const SettlementState& st,
+                           const TipMovementResult& result, const WriterUnits& units) {
+  writeTipMovementRows(report, nullptr, st, result, units);
+}
+
+void writeTipMovementAndLoadDistribution(std::ostream& report, std::ostream& plot,
+                                         const SettlementState& st,
+                                         const TipMovementResult& result,
+                                         const WriterUnits& units) {
+  writeTipMovementRows(report, &plot, st, result, units);
 }
 
 void writeLoadDistributionBlock(std::ostream& plot, const SettlementState& st,
