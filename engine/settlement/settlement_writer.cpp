@@ -52,12 +52,26 @@ void writeTzTableHeading(std::ostream& report, const WriterUnits& units) {
   blank(report, 1);
 }
 
-void writeTzCurve(std::ostream& out, const TzCurve& curve, int number, const WriterUnits& units) {
+namespace {
+
+// The lines of one curve, written to one stream or to two alike.
+void writeTzCurveLines(std::ostream& out, std::ostream* copy, const TzCurve& curve, int number,
+                       const WriterUnits& units) {
   const double belowGround = toRowDepth(units, curve.depth - units.stickUp);
-  line(out, ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4));
+  const ReportLine heading = ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4);
+  line(out, heading);
+  if (copy != nullptr) line(*copy, heading);
   for (int k = 1; k <= kCurvePointCount; ++k) {
-    line(out, ReportLine().x(40).e(curve.t[k], 17, 4).e(curve.z[k], 16, 4));
+    const ReportLine point = ReportLine().x(40).e(curve.t[k], 17, 4).e(curve.z[k], 16, 4);
+    line(out, point);
+    if (copy != nullptr) line(*copy, point);
   }
+}
+
+}  // namespace
+
+void writeTzCurve(std::ostream& out, const TzCurve& curve, int number, const WriterUnits& units) {
+  writeTzCurveLines(out, nullptr, curve, number, units);
 }
 
 void writeTzCurves(std::ostream& report, std::ostream& plot, const SettlementState& st,
@@ -67,8 +81,8 @@ void writeTzCurves(std::ostream& report, std::ostream& plot, const SettlementSta
   int number = 0;
   for (int k = st.stickUpCurveCount + 1; k <= st.curveCount; ++k) {
     ++number;
-    writeTzCurve(report, st.curves[k], number, units);
-    writeTzCurve(plot, st.curves[k], number, units);
+    // The report and the plot-data file carry the same lines: formatted once for both.
+    writeTzCurveLines(report, &plot, st.curves[k], number, units);
   }
 }
 
