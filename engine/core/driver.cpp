@@ -92,8 +92,7 @@ void copyTzSource(RunState& state, int code) {
 // Table, plot block and t-z source of a method whose switch is set.
 void reportMethod(RunState& state, int code) {
   if (!switchSelected(state.input, code)) return;
-  writeMethodTable(state, code);
-  writePlotMethodBlock(state, code);
+  writeMethodTableAndPlotBlock(state, code);
   if (isTzMethod(state.input, code)) copyTzSource(state, code);
 }
 
