@@ -4,7 +4,9 @@
 // a text file (project, CPT data, plot data) uses it. Numbers are read with "." as decimal
 // separator whatever the locale. The text is kept once; lines and words are positions in it,
 // and a line is split into words when the reader reaches it.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -27,6 +29,7 @@ public:
         content << file.rdbuf();
         if (file.bad()) throw EInOutError("Cannot read file \"" + fileName + "\".");
         text_ = std::move(content).str();
+        lines_.reserve(text_.size() / 32 + 1);
         SplitLines();
     }
 
@@ -99,16 +102,28 @@ private:
     // break does not start another line.
     void SplitLines()
     {
-        const std::string& text = text_;
+        const char* const begin = text_.data();
+        const std::size_t size = text_.size();
+        // The next LF and the next CR at or after a position (size when there is none),
+        // each found with memchr and looked for again only once passed.
+        const auto nextOf = [&](char c, std::size_t from) {
+            const void* found = from < size ? std::memchr(begin + from, c, size - from) : nullptr;
+            return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : size;
+        };
+        std::size_t nextLf = nextOf('\n', 0);
+        std::size_t nextCr = nextOf('\r', 0);
         std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' || text[i] == '\r') {
-                lines_.push_back({start, i - start});
-                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                start = i + 1;
-            }
+        while (true) {
+            const std::size_t i = std::min(nextLf, nextCr);
+            if (i >= size) break;
+            lines_.push_back({start, i - start});
+            std::size_t after = i + 1;
+            if (begin[i] == '\r' && after < size && begin[after] == '\n') ++after;
+            start = after;
+            if (nextLf < start) nextLf = nextOf('\n', start);
+            if (nextCr < start) nextCr = nextOf('\r', start);
         }
-        if (start < text.size() || lines_.empty()) lines_.push_back({start, text.size() - start});
+        if (start < size || lines_.empty()) lines_.push_back({start, size - start});
     }
 
     std::string_view LineText(int line) const
