@@ -172,10 +172,9 @@ constexpr char kDigitPairs[] =
   return at;
 }
 
-char* placedNonFinite(char* out, double value, int width) {
-  const char* text = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-  return placed(out, text, static_cast<int>(std::strlen(text)), width);
-}
+// A value that is not a number has no digits to show: like a value too wide for its field
+// it is written as asterisks, so that no "NaN" or "Inf" ever reaches a file.
+char* placedNonFinite(char* out, int width) { return placed(out, "", width + 1, width); }
 
 char* placedString(char* out, const std::string& field) {
   std::memcpy(out, field.data(), field.size());
@@ -291,7 +290,7 @@ constexpr int kTextRoom = 64;
 char* putF(char* out, double value, int width, int decimals) {
   if (width <= 0) return out;
   if (decimals < 0) return placed(out, "", width + 1, width);
-  if (!std::isfinite(value)) return placedNonFinite(out, value, width);
+  if (!std::isfinite(value)) return placedNonFinite(out, width);
   if (width > kMaxFastWidth || decimals > kMaxFastFixedDecimals) {
     return placedString(out, exactFmtF(value, width, decimals));
   }
@@ -304,7 +303,7 @@ char* putF(char* out, double value, int width, int decimals) {
 char* putE(char* out, double value, int width, int decimals) {
   if (width <= 0) return out;
   if (decimals < 1) return placed(out, "", width + 1, width);
-  if (!std::isfinite(value)) return placedNonFinite(out, value, width);
+  if (!std::isfinite(value)) return placedNonFinite(out, width);
   if (width > kMaxFastWidth || decimals > kMaxFastExponentDigits) {
     return placedString(out, exactFmtE(value, width, decimals));
   }

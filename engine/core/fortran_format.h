@@ -16,7 +16,7 @@
 // rounds to zero is written without a minus sign. When the field is one column short, the leading zero of a
 // value below 1 is left out (".50", "-.1234E+03"), as line-printer notation allows.
 // Exponents beyond two digits are written as three digits without the letter E
-// ("0.1234+100"). Infinite and NaN values are written as "Inf", "-Inf", "NaN", right-aligned.
+// ("0.1234+100"). Infinite and NaN values are written as asterisks.
 //
 // The put functions write the same fields straight into a character buffer: each writes
 // exactly `width` characters at `out` (none for a width below 1) and returns the end.

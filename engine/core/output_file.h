@@ -25,6 +25,10 @@ class OutputFile : public std::ostream {
   // was not open or did not take the whole text.
   void close();
 
+  // Drops the text built so far: the file, emptied when opened, stays empty unless more is
+  // written before it is closed.
+  void discard() { buffer_.text.clear(); }
+
   // The text not yet written.
   std::string_view text() const { return buffer_.text; }
 

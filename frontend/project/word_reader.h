@@ -88,6 +88,10 @@ public:
 
     bool AtEnd() const { return lineIndex_ == LineCount(); }
 
+    // The number (from 1) of the line the reader stands on, or of the last line once it has
+    // run past the end, for messages.
+    int LineNumber() const { return std::min(lineIndex_ + 1, LineCount()); }
+
 private:
     TWordReader() = default;
 

@@ -1,7 +1,10 @@
 // corvexrun: runs the analysis of one saved project without any window, for batch work and
 // scripts. It uses the same run routine as the main window, prints the engine's run status
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
-// the report file. The exit status is 0 only when the engine completed the run.
+// the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
+// status is 0 only when the engine completed the run (and the CSV files, when asked for, were
+// written). A project that fails the project check is not run (exit status 2); --check only
+// checks it, one line per finding, and exits with 1 when there is an error, else 0.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,14 +13,34 @@
 #include <string>
 
 #include "project/message_layer.h"
+#include "project/project_check.h"
+#include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
+#include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
 
 namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
+constexpr int kExitCsvFailed = 4;
+constexpr int kExitCheckFailed = 1;
+constexpr int kExitRefused = 2;
+
+constexpr const char* kUsage =
+    "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun --help\n"
+    "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
+    "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
+    "writes the GRLWEAP input file beside the project after a completed run.\n"
+    "  --check   check the project and print its errors and warnings, without running it\n"
+    "  --report  also print the report file\n"
+    "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --help    print this text\n"
+    "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
+    "--check: an error found), 2 failed or refused by the project check, 3 not run, 4 CSV files not\n"
+    "written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -67,6 +90,14 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths,
   }
 }
 
+// A message text with its "\r" line breaks as the console's line breaks.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
+  return text;
+}
+
 // Messages that the main window shows in message boxes go to the error stream here.
 class TConsoleMessages : public TMessageLayer {
  public:
@@ -90,8 +121,11 @@ class TConsoleMessages : public TMessageLayer {
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
 // beside the project; a batch run does the same through the same project session, with the
-// plot-data file's text that was read once for the summary.
-void writeWaveFile(const std::string& projectFile, const std::optional<std::string>& plotText) {
+// plot-data file's text that was read once for the summary, and writes the CSV tables from
+// the same results when a folder is given. False when the CSV files were asked for and could
+// not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder,
+                     const std::optional<std::string>& plotText) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
   session.Open(projectFile, true, /*readResults=*/false);
@@ -105,17 +139,36 @@ void writeWaveFile(const std::string& projectFile, const std::optional<std::stri
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what()
               << "\n";
   }
+  if (csvFolder.empty()) return true;
+  try {
+    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+      std::cout << "CSV file: " << path << "\n";
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+    return false;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool showReport = false;
+  bool checkOnly = false;
   std::string projectFile;
+  std::string csvFolder;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (argument == "--report") {
       showReport = true;
+    } else if (argument == "--check") {
+      checkOnly = true;
+    } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
+      csvFolder = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -124,13 +177,21 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n";
+    std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
   }
+
+  const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);
+  if (checkOnly) {
+    std::cout << FindingLines(findings);
+    return HasErrors(findings) ? kExitCheckFailed : 0;
+  }
+  std::cerr << FindingLines(findings);
+  if (HasErrors(findings)) return kExitRefused;
 
   corvex::TAnalysisRun run(corvex::ProgramFolder());
   const corvex::TAnalysisResult result = run.Run(projectFile);
@@ -142,14 +203,18 @@ int main(int argc, char** argv) {
 
   std::cout << "\nRun status: " << result.EngineStatus << " (" << statusText(result.EngineStatus)
             << ")\n";
+  if (result.EngineStatus != 0) std::cout << printable(corvex::RunStopReasonOfFile(result.Paths.ReportFile)) << "\n";
   if (showReport) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
   }
+  // A run that did not complete has no capacities to show: its reason (on the console and at
+  // the end of the report) stays the last word.
+  if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once; the summary and the results load share its text.
   const std::optional<std::string> plotText = fileText(result.Paths.PlotFile);
   printTipCapacities(result.Paths, plotText);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile, plotText);
-  return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
+  if (!writeRunResults(result.Paths.ProjectFile, csvFolder, plotText)) return kExitCsvFailed;
+  return 0;
 }

@@ -34,6 +34,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
 
@@ -106,6 +107,7 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   setCentralWidget(mdi_);
 
   BuildMenus();
+  InstallResultCommands(*this);
   BuildToolBar();
   auto* offshoreStatus = new QLabel(this);
   offshoreStatus->setObjectName("OffshoreStatus");
@@ -300,7 +302,7 @@ void TMainForm::BuildToolBar() {
        [this] { DeactivateActiveChild(); CompRunClick(); }},
       {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
-       [this] { OpenSiblingInViewer(".cx6o"); }},
+       [this] { ShowReportWindow(*this); }},
       {"SpeedProfile", "View Soil Profile", TextIcon("Prf"), [this] { OpenEditor(TEditorKind::SoilProfileView); }},
       {"SpeedCombine", "Combined Plot", TextIcon("C"), [this] { ShowGraph(TResultGraph::Combine); }},
       {"SpeedTZ", "t-z Curves", TextIcon("tz"), [this] { ShowGraph(TResultGraph::TZcurves); }},
@@ -562,8 +564,9 @@ void TMainForm::OpenSiblingInViewer(const char* extension) {
 }
 
 void TMainForm::ShowHelpDocument(const QString& fileName) {
-  // A missing document is reported by the desktop's handler, not here.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(EngineFolder).filePath(fileName)));
+  // Shown in a window of the program: no desktop handler is needed, and a missing document is
+  // said in a message.
+  ShowHelpWindow(*this, QDir(EngineFolder).filePath(fileName));
 }
 
 void TMainForm::CheckForUpdates() {

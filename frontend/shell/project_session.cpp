@@ -38,7 +38,7 @@ void TProjectSession::Save() {
   SetModified(false);
 }
 
-void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(); }
+void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(*tables_); }
 
 bool TProjectSession::LoadRunResults() {
   if (!std::filesystem::exists(SiblingPath(".cx6p")) || !ReadResults(true)) return false;
@@ -47,7 +47,8 @@ bool TProjectSession::LoadRunResults() {
 }
 
 bool TProjectSession::LoadRunResults(std::string plotText) {
-  resultsLoaded_ = ReadPlotText(std::move(plotText), true, graphs_, project_, *tables_, messages_);
+  resultsLoaded_ = ReadPlotText(SiblingPath(".cx6p"), std::move(plotText), true, graphs_, project_,
+                                *tables_, messages_);
   if (!resultsLoaded_) return false;
   WriteWaveFile();
   return true;
