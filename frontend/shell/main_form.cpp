@@ -34,6 +34,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_project_undo.h"
 #include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
@@ -106,7 +107,16 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   mdi_->setObjectName("ClientArea");
   setCentralWidget(mdi_);
 
+  undo_ = new TProjectUndo(session_, this);
+  undo_->CommitFirst = [this] { return CommitActiveChild(); };
+  undo_->Restored = [this] {
+    ReloadChildren();
+    RefreshMenus();
+    RefreshCaption();
+  };
+
   BuildMenus();
+  undo_->AddEditMenu(menuBar(), dataMenu_->menuAction());
   InstallResultCommands(*this);
   BuildToolBar();
   auto* offshoreStatus = new QLabel(this);
@@ -290,16 +300,16 @@ void TMainForm::BuildToolBar() {
     std::function<void()> action;
   };
   QStyle* s = style();
-  // The first four commit the active child's edits first.
+  // The first four commit the active child's edits first (the commands do).
   const TButton buttons[] = {
       {"SpeedNew", "New File", s->standardIcon(QStyle::SP_FileIcon),
-       [this] { DeactivateActiveChild(); FileNewClick(); }},
+       [this] { FileNewClick(); }},
       {"SpeedOpen", "Open File", s->standardIcon(QStyle::SP_DialogOpenButton),
-       [this] { DeactivateActiveChild(); FileOpenClick(); }},
+       [this] { FileOpenClick(); }},
       {"SpeedSave", "Save File", s->standardIcon(QStyle::SP_DialogSaveButton),
-       [this] { DeactivateActiveChild(); FileSaveClick(); }},
+       [this] { FileSaveClick(); }},
       {"SpeedRun", "Run Data File", s->standardIcon(QStyle::SP_MediaPlay),
-       [this] { DeactivateActiveChild(); CompRunClick(); }},
+       [this] { CompRunClick(); }},
       {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
        [this] { ShowReportWindow(*this); }},
@@ -394,10 +404,20 @@ void TMainForm::RefreshWindowMenu() {
 // ---------------------------------------------------------------------------------------
 // Child windows
 
-void TMainForm::DeactivateActiveChild() {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  if (!active) return;
-  if (auto* child = dynamic_cast<TCommittingChild*>(active->widget())) child->FormDeactivate();
+void TMainForm::DeactivateActiveChild() { CommitActiveChild(); }
+
+bool TMainForm::CommitActiveChild() {
+  QMdiSubWindow* active = mdi_ ? mdi_->currentSubWindow() : nullptr;
+  if (!active) return true;
+  auto* child = dynamic_cast<TCommittingChild*>(active->widget());
+  return child == nullptr || child->CommitEdits();
+}
+
+void TMainForm::ProjectCommitted(const QString& what) { undo_->Record(what); }
+
+void TMainForm::ReloadChildren() {
+  for (QMdiSubWindow* w : mdi_->subWindowList())
+    if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
 }
 
 void TMainForm::CloseAllChildren() {
@@ -442,16 +462,17 @@ bool TMainForm::AskToSave() {
 }
 
 void TMainForm::FileNewClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   CloseAllChildren();
   session_.New();
+  undo_->Reset();
   RefreshCaption();
   RefreshMenus();
   CheckSpeedButtons();
 }
 
 void TMainForm::FileOpenClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   const TFileChoice choice = dialogs_.Open(this);
   if (choice.accepted) OpenProjectFile(choice.path, choice.filterIndex != 1);
   WriteSettings();
@@ -464,6 +485,7 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
   QDir::setCurrent(info.absolutePath());
   const QString fullPath = info.absoluteFilePath();
   session_.Open(fullPath.toStdString(), currentFormat);
+  undo_->Reset();
   RefreshCaption();
   CheckSpeedButtons();
   recent_.PutOnTop(fullPath.toStdString());
@@ -473,12 +495,12 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
 
 void TMainForm::OpenRecentFile(int n) {
   const QString path = FromStd(recent_.Entry(n));
-  if (path.isEmpty() || !AskToSave()) return;
+  if (path.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   OpenProjectFile(path, IsCurrentFormat(path));
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& paths) {
-  if (paths.isEmpty() || !AskToSave()) return;
+  if (paths.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   const QString path = paths.front();
   QDir::setCurrent(QFileInfo(path).absolutePath());
   OpenProjectFile(path, IsCurrentFormat(path));
@@ -492,6 +514,7 @@ void TMainForm::SaveProject() {
     return;
   }
   session_.Save();
+  undo_->MarkSaved();
 }
 
 void TMainForm::SaveProjectAs() {
@@ -512,13 +535,23 @@ void TMainForm::SaveProjectAs() {
     RunMayGoOn = false;
     return;
   }
+  const std::string previous = session_.FileName();
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
-  session_.Save();
+  try {
+    session_.Save();
+  } catch (...) {
+    // Nothing was written under the new name: the project keeps the name it has on disk.
+    session_.SetFileName(previous);
+    RefreshCaption();
+    throw;
+  }
+  undo_->MarkSaved();
   WriteSettings();
 }
 
 void TMainForm::FileSaveClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProject();
   } catch (const std::exception& error) {
@@ -527,6 +560,7 @@ void TMainForm::FileSaveClick() {
 }
 
 void TMainForm::FileSaveAsClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProjectAs();
   } catch (const std::exception& error) {
@@ -535,20 +569,22 @@ void TMainForm::FileSaveAsClick() {
 }
 
 void TMainForm::SetUnitsClick(int system) {
-  if (system != session_.Units()) {
+  // Pending edits are in the old units: they reach the project before it is converted.
+  if (system != session_.Units() && CommitActiveChild()) {
     session_.SetUnits(system);
-    // The stored values were converted: the project has changed.
-    session_.SetModified(true);
+    // The stored values were converted: one undo step.
+    undo_->Record("Units");
     // Open editors show the converted values in the new units.
-    for (QMdiSubWindow* w : mdi_->subWindowList())
-      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+    ReloadChildren();
   }
   RefreshMenus();
 }
 
 void TMainForm::RefreshDataMenu() { RefreshMenus(); }
 
-void TMainForm::CompRunClick() { RunAnalysis(*this); }
+void TMainForm::CompRunClick() {
+  if (CommitActiveChild()) RunAnalysis(*this);
+}
 
 // ---------------------------------------------------------------------------------------
 // Viewer, help, About
@@ -618,6 +654,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
     } else {
       session_.New();
     }
+    undo_->Reset();
   }
   RefreshCaption();
   RefreshMenus();
@@ -625,8 +662,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  DeactivateActiveChild();
-  if (!AskToSave()) {
+  if (!CommitActiveChild() || !AskToSave()) {
     event->ignore();
     return;
   }
