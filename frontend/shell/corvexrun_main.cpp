@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -69,13 +70,22 @@ std::string fixed(double value, int decimals) {
   return out.str();
 }
 
-void printTipCapacities(const corvex::TAnalysisPaths& paths) {
+// The whole text of a file, or nothing when it cannot be opened.
+std::optional<std::string> fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+void printTipCapacities(const corvex::TAnalysisPaths& paths,
+                        const std::optional<std::string>& plotText) {
   std::ifstream project(paths.ProjectFile, std::ios::binary);
   corvex::TProjectMethods methods;
   const bool haveMethods = corvex::ReadProjectMethods(project, methods);
-  std::ifstream plot(paths.PlotFile, std::ios::binary);
   corvex::TTipCapacitySummary summary;
-  if (!haveMethods || !plot || !corvex::ReadTipCapacities(plot, methods, summary) ||
+  if (!haveMethods || !plotText || !corvex::ReadTipCapacities(*plotText, methods, summary) ||
       summary.Capacities.empty()) {
     std::cout << "No capacities in the plot-data file.\n";
     return;
@@ -121,15 +131,17 @@ class TConsoleMessages : public TMessageLayer {
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
-// beside the project; a batch run does the same through the same project session, and writes
-// the CSV tables from the same results when a folder is given. False when the CSV files were
-// asked for and could not be written.
-bool writeRunResults(const std::string& projectFile, const std::string& csvFolder) {
+// beside the project; a batch run does the same through the same project session, with the
+// plot-data file's text that was read once for the summary, and writes the CSV tables from
+// the same results when a folder is given. False when the CSV files were asked for and could
+// not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder,
+                     const std::optional<std::string>& plotText) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
-  session.Open(projectFile, true);
+  session.Open(projectFile, true, /*readResults=*/false);
   try {
-    if (session.LoadRunResults()) {
+    if (plotText && session.LoadRunResults(*plotText)) {
       std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
     } else {
       std::cout << "No GRLWEAP input file: the results could not be read.\n";
@@ -231,7 +243,9 @@ int main(int argc, char** argv) {
   // the end of the report) stays the last word.
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
-  printTipCapacities(result.Paths);
-  if (!writeRunResults(result.Paths.ProjectFile, csvFolder)) return kExitCsvFailed;
+  // The plot-data file is read once; the summary and the results load share its text.
+  const std::optional<std::string> plotText = fileText(result.Paths.PlotFile);
+  printTipCapacities(result.Paths, plotText);
+  if (!writeRunResults(result.Paths.ProjectFile, csvFolder, plotText)) return kExitCsvFailed;
   return 0;
 }
