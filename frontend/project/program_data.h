@@ -106,7 +106,8 @@ public:
 
 private:
     void ReadProject(const std::string& path, bool legacy, TProjectTables& tables, TMessageLayer& messages);
-    void ReadCptFile(const std::string& path);
+    // Returns the unit flag of the file (line 1): the system its points are written in.
+    int ReadCptFile(const std::string& path);
     std::string ProjectText(TProjectTables& tables);
     std::string CptText() const;
     std::string WaveText();
@@ -118,3 +119,6 @@ private:
 
 // The path with its extension (the part after the last "." of the file name) replaced.
 std::string ChangeFileExtension(const std::string& path, const std::string& extension);
+
+// The text of a CPT file: the unit flag and the count, then one line per point (depth, qc).
+std::string CptFileText(int units, const std::vector<TCptPoint>& points);

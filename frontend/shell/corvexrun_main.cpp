@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "project/cpt_project_import.h"
 #include "project/message_layer.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
@@ -100,11 +101,17 @@ void writeWaveFile(const std::string& projectFile) {
 
 int main(int argc, char** argv) {
   bool showReport = false;
+  bool thinCpt = false;
+  std::string cptSource;
   std::string projectFile;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     if (argument == "--report") {
       showReport = true;
+    } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
+      cptSource = argv[++k];
+    } else if (argument == "--thin") {
+      thinCpt = true;
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -112,13 +119,21 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (projectFile.empty()) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n";
+  if (projectFile.empty() || (thinCpt && cptSource.empty())) {
+    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n"
+                 "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n";
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
+  }
+
+  if (!cptSource.empty()) {
+    const TCptProjectImport imported = ImportCptIntoProject(cptSource, projectFile, thinCpt);
+    std::cout << imported.Report;
+    if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
+    return imported.ExitCode;
   }
 
   corvex::TAnalysisRun run(corvex::ProgramFolder());
