@@ -214,6 +214,7 @@ void TCptImportDialog::ShowSounding() {
   plot_->setWindowFlags(Qt::Widget);
   plot_->setAttribute(Qt::WA_DeleteOnClose, false);
   previewRow_->addWidget(plot_, 1);
+  plot_->show();
   UpdateButtons();
 }
 

@@ -85,6 +85,8 @@ class CptImportTest : public QObject {
       }();
       return int(QDialog::Accepted);
     };
+    if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR"))
+      window_->grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_window.png");
     QVERIFY(window_->ImportFromFile(Fixture("cpt07_semicolon_mpa.gef")));
     QVERIFY(shown);
     const TProgramData& p = form_->Session().Project();
@@ -95,6 +97,8 @@ class CptImportTest : public QObject {
     QVERIFY(form_->Session().Modified());
     QCOMPARE(window_->Graph(TCptConversion::Qc).Lines(0).Points.size(), std::size_t(4));
     QVERIFY(window_->Graph(TCptConversion::Qc).HasWindow());
+    if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR"))
+      form_->grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_window_after_import.png");
   }
 
   // AGS4 into an SI project: the second location chosen in the preview.
@@ -110,6 +114,8 @@ class CptImportTest : public QObject {
         d.SoundingBox->setCurrentIndex(1);
         QCOMPARE(d.Table->rowCount(), 2);
         QCOMPARE(d.Table->item(1, 1)->text(), QString("900"));
+        QVERIFY(d.PlotView() && d.PlotView()->isVisible());
+        QCOMPARE(d.Graph().Lines(0).Points.size(), std::size_t(2));
       }();
       if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR"))
         d.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_import_ags4.png");
