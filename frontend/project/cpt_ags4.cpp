@@ -73,6 +73,11 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text)
     std::vector<std::string> headings;
     std::vector<std::string> units;
     int headingLine = 0;
+    int unitLine = 0;
+    std::string depthUnit;
+    std::string qcUnit;
+    double toMetre = 1.0;
+    double toKPa = 1.0;
     int loca = -1, tesn = -1, dpth = -1, res = -1;
     std::vector<TLocation> locations;
     std::map<std::string, std::size_t> byId;
@@ -105,12 +110,26 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text)
         } else if (kind == "UNIT") {
             if (headings.empty()) throw ECptFileError(line, "a UNIT row before the HEADING row of the SCPT group");
             units.assign(f.begin() + 1, f.end());
+            unitLine = line;
         } else if (kind == "DATA") {
             if (headings.empty()) throw ECptFileError(line, "a DATA row before the HEADING row of the SCPT group");
             if (f.size() - 1 != headings.size())
                 throw ECptFileError(line, std::to_string(f.size() - 1) + " fields where the HEADING row (line " +
                                               std::to_string(headingLine) + ") names " +
                                               std::to_string(headings.size()));
+            // The units of this block of the group (a file may repeat the group).
+            if (units.size() != headings.size())
+                throw ECptFileError(line, "the SCPT group has no UNIT row for its columns");
+            const std::string& dUnit = units[static_cast<std::size_t>(dpth)];
+            const std::string& qUnit = units[static_cast<std::size_t>(res)];
+            if (!CptDepthFactor(dUnit, toMetre))
+                throw ECptFileError(unitLine, "unknown depth unit \"" + dUnit + "\" for SCPT_DPTH");
+            if (!CptStressFactor(qUnit, toKPa))
+                throw ECptFileError(unitLine, "unknown cone resistance unit \"" + qUnit + "\" for SCPT_RES");
+            if (depthUnit.empty() && qcUnit.empty()) {
+                depthUnit = dUnit;
+                qcUnit = qUnit;
+            }
             const std::string& id = f[static_cast<std::size_t>(loca) + 1];
             const std::string test = tesn >= 0 ? f[static_cast<std::size_t>(tesn) + 1] : std::string();
             auto [it, added] = byId.emplace(id, locations.size());
@@ -131,24 +150,15 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text)
                 if (!ParseCptNumber(d, row.Depth)) throw ECptFileError(line, "the depth \"" + d + "\" is not a number");
                 if (!ParseCptNumber(q, row.Qc))
                     throw ECptFileError(line, "the cone resistance \"" + q + "\" is not a number");
+                row.Depth *= toMetre;
+                row.Qc *= toKPa;
             }
             location.Rows.push_back(row);
         }
         // TYPE rows and continuation rows carry nothing the readings need.
-        if (kind == "DATA" && units.size() != headings.size())
-            throw ECptFileError(line, "the SCPT group has no UNIT row for its columns");
     }
     if (!sawScpt) throw ECptFileError(0, "the file has no SCPT group (CPT readings)");
     if (locations.empty()) throw ECptFileError(lastLine, "the SCPT group has no DATA rows");
-
-    const std::string depthUnit = units[static_cast<std::size_t>(dpth)];
-    const std::string qcUnit = units[static_cast<std::size_t>(res)];
-    double toMetre = 0.0;
-    double toKPa = 0.0;
-    if (!CptDepthFactor(depthUnit, toMetre))
-        throw ECptFileError(headingLine + 1, "unknown depth unit \"" + depthUnit + "\" for SCPT_DPTH");
-    if (!CptStressFactor(qcUnit, toKPa))
-        throw ECptFileError(headingLine + 1, "unknown cone resistance unit \"" + qcUnit + "\" for SCPT_RES");
 
     std::vector<TCptSounding> soundings;
     for (const TLocation& location : locations) {
@@ -176,7 +186,7 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text)
             if (row.Skip)
                 collector.Skip(row.Line, row.Reason);
             else
-                collector.Add(row.Line, row.Depth * toMetre, row.Qc * toKPa);
+                collector.Add(row.Line, row.Depth, row.Qc);
         }
         try {
             collector.FinishInto(s);

@@ -42,6 +42,24 @@ TEST(CptAgs4, QuotedFieldsKeepCommasAndDoubledQuotes)
     EXPECT_FALSE(SplitAgs4Fields(R"("DATA","open)", f));
 }
 
+// The group given twice with its columns in another order and other units: each block's rows
+// in its own units (found by fuzzing: the units of the last block were read for all).
+TEST(CptAgs4, RepeatedGroupKeepsEachBlocksUnits)
+{
+    const std::string text =
+        "\"GROUP\",\"SCPT\"\n\"HEADING\",\"LOCA_ID\",\"SCPT_DPTH\",\"SCPT_RES\"\n\"UNIT\",\"\",\"m\",\"MPa\"\n"
+        "\"DATA\",\"A\",\"1.0\",\"2.0\"\n"
+        "\"GROUP\",\"SCPT\"\n\"HEADING\",\"LOCA_ID\",\"SCPT_RES\",\"SCPT_FRES\",\"SCPT_DPTH\"\n"
+        "\"UNIT\",\"\",\"kPa\",\"kPa\",\"cm\"\n\"DATA\",\"A\",\"2500\",\"10\",\"150\"\n"
+        "\"GROUP\",\"SCPT\"\n\"HEADING\",\"LOCA_ID\",\"X\",\"Y\",\"Z\",\"SCPT_DPTH\",\"SCPT_RES\"\n";
+    const std::vector<TCptSounding> s = ReadAgs4Cpt(text);
+    ASSERT_EQ(s.size(), 1u);
+    ASSERT_EQ(s[0].Points.size(), 2u);
+    EXPECT_DOUBLE_EQ(s[0].Points[0].X, 2000);
+    EXPECT_DOUBLE_EQ(s[0].Points[1].Y, 1.5);
+    EXPECT_DOUBLE_EQ(s[0].Points[1].X, 2500);
+}
+
 const std::string kGroup = "\"GROUP\",\"SCPT\"\r\n\"HEADING\",\"LOCA_ID\",\"SCPG_TESN\",\"SCPT_DPTH\",\"SCPT_RES\"\r\n";
 
 TEST(CptAgs4, DamagedFilesNameTheLineAndTheReason)
