@@ -100,7 +100,8 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
                     ", depth " + Fixed(projectPoints.front().Y, 2) + depthUnit + " to " +
                     Fixed(projectPoints.back().Y, 2) + depthUnit + (units == 1 ? " (ft, ksf).\n" : " (m, kPa).\n");
     if (!chosen->Skipped.empty())
-        result.Report += std::to_string(chosen->Skipped.size()) + " rows skipped (first: line " +
+        result.Report += std::to_string(chosen->Skipped.size()) +
+                         (chosen->Skipped.size() == 1 ? " row skipped (line " : " rows skipped (first: line ") +
                          std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason + ").\n";
     return result;
 }
