@@ -79,7 +79,6 @@ struct MethodResults {
   // Written by the method routine, per node.
   NodeArray outsideFriction{};
   NodeArray insideFriction{};
-  bool writesInsideFriction = false;  // the soil plug uses insideFriction when set
 
   // Per depth row.
   RowArray unitFriction{};          // interpolated at the row, after the tension factor

@@ -45,7 +45,6 @@ void nodeFriction(RunState& state, MethodResults& m) {
       m.insideFriction[bottom] = alpha * seg.undrainedShear;
     }
   }
-  m.writesInsideFriction = true;
 }
 
 void rowLimits(RunState& state, MethodResults& m) {

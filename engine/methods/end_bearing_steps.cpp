@@ -72,10 +72,14 @@ void wallForce(RunState& state, int code) {
 }
 
 // Step 5: friction of the soil plug inside an open end, accumulated from the surface.
-void plugFriction(RunState& state, const MethodResults& method) {
+// A method that writes an inside friction supplies it in place of the default, also when
+// its routine has not run yet in this run: the driver's early FHWA pass then finds no plug
+// friction, and the plug indicators that the FHWA routine reads follow from that.
+void plugFriction(RunState& state, int code, const MethodResults& method) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   EndBearingWork& w = c.endBearing;
+  const bool methodInside = methodHooks(code).writesInsideFriction;
   const double di = diameterInLengthUnit(in, in.enhancedEndInnerDiameter);
   w.plugFriction[1] = 0.0;
   for (int k = 1; k <= c.incrementCount; ++k) {
@@ -84,14 +88,14 @@ void plugFriction(RunState& state, const MethodResults& method) {
     if (seg.soilType > 1.0 + kDepthTolerance) {
       const double alpha = apiAlpha(seg.undrainedShear, c.SigmaV[bottom]);
       w.plugUnitFriction[top] = alpha * seg.remoldedShear;
-      if (method.writesInsideFriction) w.plugUnitFriction[top] = method.insideFriction[top];
+      if (methodInside) w.plugUnitFriction[top] = method.insideFriction[top];
       w.plugUnitFriction[bottom] = w.plugUnitFriction[top];
     } else {
       const double tanDelta = std::tan((seg.frictionAngle - 5.0) * kDegree);
       for (int n : {top, bottom}) {
         w.plugUnitFriction[n] = std::min(seg.lateralCoefficient * c.SigmaV[n] * tanDelta,
                                          seg.maxUnitSideFriction);
-        if (method.writesInsideFriction) w.plugUnitFriction[n] = method.insideFriction[n];
+        if (methodInside) w.plugUnitFriction[n] = method.insideFriction[n];
       }
     }
     const double increase = (seg.zbot - seg.ztop) *
@@ -284,7 +288,7 @@ void runEndBearingSteps(RunState& state, int methodCode) {
   MethodResults& method = c.methods[methodCode];
   unitEndBearing(state, methodCode);
   wallForce(state, methodCode);
-  plugFriction(state, method);
+  plugFriction(state, methodCode, method);
   unpluggedTip(state);
   pluggedAverage(state);
   chooseTip(state, method);

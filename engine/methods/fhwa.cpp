@@ -215,7 +215,6 @@ void computeFhwaUnitResistance(RunState& state) {
       m.insideFriction[bottom] = alpha * seg.undrainedShear;
     }
   }
-  m.writesInsideFriction = true;
   fhwaRows(state, m);
 }
 

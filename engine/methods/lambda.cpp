@@ -223,7 +223,6 @@ void computeLambdaUnitResistance(RunState& state) {
     m.skinFriction[i] = row.factoredSkinFriction;
     m.loadTransferColumn[i] = row.loadTransfer;
   }
-  m.writesInsideFriction = false;
 }
 
 }  // namespace corvex

@@ -18,10 +18,12 @@ MethodHooks methodHooks(int32_t methodCode) {
   switch (methodCode) {
     case kMethodFhwa:
       hooks.unitResistance = computeFhwaUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = fhwaSandUnitEndBearing;
       break;
     case kMethodUsace:
       hooks.unitResistance = computeUsaceUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = usaceSandUnitEndBearing;
       break;
     case kMethodLambda:  // end bearing as the API method
@@ -33,24 +35,29 @@ MethodHooks methodHooks(int32_t methodCode) {
       break;
     case kMethodApi:
       hooks.unitResistance = computeApiUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = apiSandUnitEndBearing;
       break;
     case kMethodNgi:  // clay end bearing 9 su
       hooks.unitResistance = computeNgiUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = ngiSandUnitEndBearing;
       break;
     case kMethodIcpMtd:
       hooks.unitResistance = computeIcpMtdUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = icpMtdSandUnitEndBearing;
       hooks.clayUnitEndBearing = offshoreClayUnitEndBearing;
       break;
     case kMethodFugro:
       hooks.unitResistance = computeFugroUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = fugroSandUnitEndBearing;
       hooks.clayUnitEndBearing = offshoreClayUnitEndBearing;
       break;
     case kMethodUwa:
       hooks.unitResistance = computeUwaUnitResistance;
+      hooks.writesInsideFriction = true;
       hooks.sandUnitEndBearing = uwaSandUnitEndBearing;
       hooks.clayUnitEndBearing = offshoreClayUnitEndBearing;
       break;

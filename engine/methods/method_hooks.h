@@ -25,6 +25,10 @@ struct MethodHooks {
   UnitResistanceRoutine unitResistance = nullptr;
   UnitEndBearingRule sandUnitEndBearing = nullptr;  // sand (soil type 1)
   UnitEndBearingRule clayUnitEndBearing = nullptr;  // clay and silt; 9*su when not set
+  // The routine writes the inside unit friction that the soil plug takes in place of the
+  // default. This is a property of the method, not of a finished routine: the end-bearing
+  // steps run before the routine (the driver's early pass) see its inside friction as zero.
+  bool writesInsideFriction = false;
 };
 
 MethodHooks methodHooks(int32_t methodCode);

@@ -52,7 +52,6 @@ void computeOffshoreUnitResistance(RunState& state, int methodCode,
     m.insideFriction[2 * k] = f.inside.bottom;
     negativePlasticityIndex = negativePlasticityIndex || f.negativePlasticityIndex;
   }
-  m.writesInsideFriction = true;
   // One note per method run is enough to point the user at the layer data.
   if (negativePlasticityIndex && state.context.report.is_open()) {
     state.context.report << kNegativePlasticityIndexNote << '\n';

@@ -174,7 +174,6 @@ void computeUsaceUnitResistance(RunState& state) {
     m.insideFriction[2 * k - 1] = f.insideTop;
     m.insideFriction[2 * k] = f.insideBottom;
   }
-  m.writesInsideFriction = true;
   rowUnitFriction(state, m);
   limitingFrictionFromProfile(state, m);
   accumulateSkinFriction(state, m, /*applyTensionFactor=*/true);

@@ -86,7 +86,6 @@ void computeUserSpecifiedUnitResistance(RunState& state) {
     m.loadTransferColumn[i] = m.skinFriction[i];
     m.incrementForce[i] = i == 1 ? 0.0 : m.skinFriction[i] - m.skinFriction[i - 1];
   }
-  m.writesInsideFriction = false;
 }
 
 }  // namespace corvex

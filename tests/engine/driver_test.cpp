@@ -146,6 +146,43 @@ TEST_F(DriverRun, SteelPipeExampleApiRowsAgreeWithAHandCalculation) {
   EXPECT_TRUE(reportHas("          0.10E+08* 0.10E+08*       0.80      0.40   2.00       0.00      0.00"));
 }
 
+// The FHWA routine reads the plug indicators of the end-bearing pass that runs before it.
+// In that pass no FHWA inside friction exists yet, so the plug carries nothing: the wall
+// force alone is the unplugged tip, below the averaged plugged bearing, and the open pipe
+// counts as unplugged (indicator 2). Nordlund then takes the annulus as the displaced
+// volume, not the full section.
+//
+// Row 50 ft (row 101), dense sand 35-60 ft (K 1, phi 34, 65 pcf), 18 in pipe, 17 in inside:
+//   V = 3.1416/4 * (1.5^2 - (17/12)^2) = 0.1908958 ft3/ft
+//   delta/phi = 0.342 (pile type 1, flat from V 0.1 to 0.3), delta = 0.342 * 34 = 11.628 deg
+//   CF at delta/phi 0.342, phi 34: 0.5 + 0.71 * (0.63 - 0.5) = 0.5923
+//   K-delta at omega 0: phi 30 chart 0.85 + 0.0908958/0.9 * 0.30 = 0.8802986,
+//                       phi 35 chart 1.15 + 0.0908958/0.9 * 0.60 = 1.2105972,
+//                       phi 34: 0.8802986 + 0.8 * 0.3302986 = 1.1445375
+//   f = K-delta * CF * sigma'v * sin(delta) = 0.1366372 * sigma'v
+//   sigma'v(50 ft) = 12 * 0.062 + 23 * 0.052 + 15 * 0.065 = 2.915 ksf: f = 0.398297 ksf
+// From 37.5 ft (sigma'v 2.1025 ksf) to 50 ft f is linear in depth, so the rows add
+//   3.14159 * 1.5 * 0.1366372 * (2.1025 + 2.915) / 2 * 12.5 = 20.1919 kip.
+// (Taking the pile as plugged, V = 1.767 ft3/ft and delta/phi = 0.7825, gives 1.984 ksf.)
+TEST_F(DriverRun, SteelPipeExampleFhwaFrictionUsesTheAnnulusOfTheUnpluggedPipe) {
+  auto state = std::make_unique<RunState>();
+  std::ifstream project(fs::path(CORVEX_SOURCE_DIR) / "examples/steel_pipe_layered.cx6d");
+  readProjectInput(project, state->input);
+  run(*state);
+
+  const MethodResults& m = state->computation.methods[kMethodFhwa];
+  EXPECT_NEAR(m.reportedFriction[101], 0.398297, 1e-6);
+  EXPECT_NEAR(m.skinFriction[101] - m.skinFriction[76], 20.1919, 1e-4);
+
+  // The rows printed for the example, penetration, skin friction, end bearing, capacity.
+  const auto fhwa = tableOf("*  FED. HWY. METHOD  *");
+  ASSERT_EQ(fhwa.size(), 29u);
+  EXPECT_EQ(fhwa[15], "             37.50         113.6          70.3*       183.9");
+  EXPECT_EQ(fhwa[20], "             50.00         133.8          89.4*       223.2");
+  EXPECT_EQ(fhwa[24], "             60.00         154.6          79.5        234.1");
+  EXPECT_EQ(fhwa[28], "             70.00         241.2          32.3        273.5");
+}
+
 TEST_F(DriverRun, UserMethodWithoutUserValuesIsNeitherCountedNorWritten) {
   test::Layer sand;
   sand.bottom = 30;
