@@ -116,6 +116,7 @@ TCptSounding ReadCsvCpt(std::string_view text, const TCsvColumnChoice& choice)
         throw ECptFileError(h.Line, "no depth column: the header names no column beginning with \"depth\"");
     if (qc < 0 || qc >= columns)
         throw ECptFileError(h.Line, "no cone resistance column: the header names no column beginning with \"qc\"");
+    if (depth == qc) throw ECptFileError(h.Line, "the depth and the cone resistance cannot come from the same column");
     TCptSounding sounding;
     sounding.DepthUnit = choice.DepthUnit.empty() ? h.Units[static_cast<std::size_t>(depth)] : choice.DepthUnit;
     sounding.QcUnit = choice.QcUnit.empty() ? h.Units[static_cast<std::size_t>(qc)] : choice.QcUnit;

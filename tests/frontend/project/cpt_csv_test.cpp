@@ -52,6 +52,14 @@ TEST(CptCsv, ColumnsAndUnitsChosenByTheUser)
     EXPECT_NEAR(s.Points[0].X, 478.80259, 1e-4);
 }
 
+TEST(CptCsv, OneColumnChosenForBothIsRefused)
+{
+    TCsvColumnChoice choice;
+    choice.DepthColumn = 0;
+    choice.QcColumn = 0;
+    EXPECT_THROW(ReadCsvCpt("Depth (m),qc (MPa)\n1,2\n", choice), ECptFileError);
+}
+
 TEST(CptCsv, RefusalsNameTheLineAndTheReason)
 {
     struct Case {
