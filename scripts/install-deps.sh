@@ -9,6 +9,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth
   fonts-liberation
+  poppler-utils librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

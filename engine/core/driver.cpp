@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/finite_guard.h"
 #include "core/input_echo.h"
 #include "core/method_tables.h"
 #include "core/plot_writer.h"
@@ -92,6 +93,7 @@ void copyTzSource(RunState& state, int code) {
 // Table, plot block and t-z source of a method whose switch is set.
 void reportMethod(RunState& state, int code) {
   if (!switchSelected(state.input, code)) return;
+  requireFiniteMethodRows(state, code);
   writeMethodTable(state, code);
   writePlotMethodBlock(state, code);
   if (isTzMethod(state.input, code)) copyTzSource(state, code);
@@ -121,6 +123,7 @@ void buildLoadTransferInput(RunState& state) {
     if (isTzMethod(state.input, m)) code = m;
   }
   if (code == 0) return;
+  requireFiniteMethodRows(state, code);
   const MethodResults& m = c.methods[code];
   for (int i = 1; i <= c.depthRowCount; ++i) {
     c.loadTransferSkin[i] =

@@ -18,10 +18,9 @@ std::string rightAligned(const std::string& text, int width) {
   return std::string(width - text.size(), ' ') + text;
 }
 
-std::string nonFinite(double value, int width) {
-  if (std::isnan(value)) return rightAligned("NaN", width);
-  return rightAligned(value < 0 ? "-Inf" : "Inf", width);
-}
+// A value that is not a number has no digits to show: like a value too wide for its
+// field it is written as asterisks, so that no "NaN" or "Inf" ever reaches a file.
+std::string nonFinite(int width) { return stars(width); }
 
 // A positive finite value written as 0.d1d2d3... x 10^exponent.
 struct Decimal {
@@ -109,7 +108,7 @@ bool allZeroDigits(std::string_view digits) {
 std::string fmtF(double value, int width, int decimals) {
   if (width <= 0) return {};
   if (decimals < 0) return stars(width);
-  if (!std::isfinite(value)) return nonFinite(value, width);
+  if (!std::isfinite(value)) return nonFinite(width);
 
   std::string intPart = "0";
   std::string fracPart(decimals, '0');
@@ -139,7 +138,7 @@ std::string fmtF(double value, int width, int decimals) {
 std::string fmtE(double value, int width, int decimals) {
   if (width <= 0) return {};
   if (decimals < 1) return stars(width);
-  if (!std::isfinite(value)) return nonFinite(value, width);
+  if (!std::isfinite(value)) return nonFinite(width);
 
   std::string digits(decimals, '0');
   int exponent = 0;

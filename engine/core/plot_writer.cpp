@@ -32,7 +32,7 @@ void writePlotHeader(RunState& state, int methodBlockCount) {
   ReportLine line;
   line.i(methodBlockCount, 6)
       .i(state.computation.printedRowCount, 6)
-      .i(in.unitSystem, 6)
+      .i(in.unitSystem == 1 ? 1 : 2, 6)  // every flag but 1 is run as SI
       .i(in.tzMethod, 6);
   writeLine(state.context.plot, line.str());
 }

@@ -10,6 +10,7 @@
 #include "core/input_reader.h"
 #include "core/report_opening.h"
 #include "core/run_failure.h"
+#include "core/value_checks.h"
 
 namespace corvex {
 
@@ -76,6 +77,7 @@ int32_t checkedRun(RunState& state, Console& console) {
   readInputFiles(state);
 
   InputModel& input = state.input;
+  checkComputableValues(input, context.labels);
   noteShortProfile(input, context.labels, console.out);
   if (stopForShallowProfile(input, context.labels, context.report)) return kStatusStoppedAtChecks;
 
@@ -102,6 +104,16 @@ void reportFailure(RunContext& context, Console& console, const std::string& rea
   }
 }
 
+// The plot-data file of a failed run holds only part of the results (at most up to the
+// value that stopped it), which a reader could take for a complete run: it is left empty,
+// as after a run stopped at the input checks. The report keeps what was written, with the
+// reason at its end.
+void dropPartialPlot(RunContext& context) {
+  if (!context.plot.is_open()) return;
+  context.plot.close();
+  context.plot.open(context.plotPath, std::ios::out | std::ios::trunc | std::ios::binary);
+}
+
 // Closes an output stream; true when everything written reached the file.
 bool closeOutput(std::ofstream& stream) {
   if (!stream.is_open()) return true;
@@ -119,9 +131,11 @@ int32_t runAnalysis(RunState& state, Console& console) {
   } catch (const RunFailure& failure) {
     context.status = kStatusFailed;
     reportFailure(context, console, failure.what());
+    dropPartialPlot(context);
   } catch (const std::exception& failure) {
     context.status = kStatusFailed;
     reportFailure(context, console, std::string("Unexpected failure: ") + failure.what());
+    dropPartialPlot(context);
   }
   const bool reportWritten = closeOutput(context.report);
   const bool plotWritten = closeOutput(context.plot);

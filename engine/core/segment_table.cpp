@@ -1,9 +1,18 @@
 #include "core/segment_table.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvex {
 namespace {
+
+// The integer part of a count computed in floating point, held within 0..limit before it
+// is converted, so that a huge or undefined quotient never becomes an integer out of range.
+int truncatedCount(double quotient, int limit) {
+  if (!(quotient > 0.0)) return 0;
+  if (quotient >= limit) return limit;
+  return static_cast<int>(quotient);
+}
 
 double interpolate(double upper, double lower, double weight) {
   return upper + (lower - upper) * weight;
@@ -16,8 +25,8 @@ void buildSegmentTable(RunState& state) {
   ComputationState& c = state.computation;
   const double dz = in.depthIncrement;
   c.increment = dz;
-  int count = dz > 0.0 ? static_cast<int>(in.deepestProfileDepth / dz + kDepthTolerance) : 0;
-  c.incrementCount = std::clamp(count, 0, kMaxIncrements);
+  c.incrementCount = truncatedCount(dz > 0.0 ? in.deepestProfileDepth / dz + kDepthTolerance : 0.0,
+                                    kMaxIncrements);
 
   const int np = in.profilePointCount;
   const bool english = in.unitSystem == 1;
@@ -74,16 +83,17 @@ void buildDepthRows(RunState& state) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   const double dz = c.increment;
-  int rows = dz > 0.0 ? static_cast<int>(in.totalLength / dz + kDepthTolerance) + 1 : 1;
-  c.depthRowCount = std::clamp(rows, 1, kRowSlots - 1);
+  c.depthRowCount =
+      truncatedCount(dz > 0.0 ? in.totalLength / dz + kDepthTolerance : 0.0, kRowSlots - 2) + 1;
   for (int i = 1; i <= c.depthRowCount; ++i) c.rowDepth[i] = (i - 1) * dz;
 
-  const int step = std::max(in.printInterval, 1);
+  // Stepped in 64 bits: a print interval up to the largest 32-bit count cannot overflow.
+  const int64_t step = std::max(in.printInterval, 1);
   c.printedRowCount = 0;
   int last = 0;
-  for (int i = 1; i <= c.depthRowCount; i += step) {
-    c.printedRows[++c.printedRowCount] = i;
-    last = i;
+  for (int64_t i = 1; i <= c.depthRowCount; i += step) {
+    last = static_cast<int>(i);
+    c.printedRows[++c.printedRowCount] = last;
   }
   if (last != c.depthRowCount) c.printedRows[++c.printedRowCount] = c.depthRowCount;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/finite_guard.h"
 #include "core/fortran_format.h"
 #include "settlement/settlement_units.h"
 #include "settlement/settlement_writer.h"
@@ -72,6 +73,13 @@ void writeExtraTzCurves(const InputModel& input, const RunContext& context, Sett
     if (st.extraInRange[i]) ++st.extraInRangeCount;
     buildExtraCurve(input, st, depth, st.extraCurves[i]);
     st.extraCurves[i].number = i;
+    if (!st.extraInRange[i]) continue;  // not written
+    for (int k = 1; k <= kCurvePointCount; ++k) {
+      requireFinite(st.extraCurves[i].t[k], "load transfer of the t-z curve", depth,
+                    context.labels.length);
+      requireFinite(st.extraCurves[i].z[k], "pile movement of the t-z curve", depth,
+                    context.labels.length);
+    }
   }
 
   const WriterUnits units = writerUnits(context, input);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/finite_guard.h"
 #include "core/fortran_format.h"
 #include "core/run_failure.h"
 #include "settlement/axial_stiffness.h"
@@ -64,6 +65,46 @@ void buildTipCurve(const InputModel& input, SettlementState& st, bool english, b
   buildQwCurve(st.qw, tip);
 }
 
+// Depths as the report's tables show them: ft or m (curve depths below the ground, element
+// depths from the pile head).
+double shownDepth(bool english, double workingDepth) {
+  return english ? workingDepth / 12.0 : workingDepth;
+}
+
+void requireFiniteCurves(const SettlementState& st, const InputModel& input,
+                         double embeddedLength, const std::string& lengthLabel) {
+  const bool english = isEnglish(input.unitSystem);
+  const double stickUp = input.stickUpLength * (english ? 12.0 : 1.0);
+  for (int c = st.stickUpCurveCount + 1; c <= st.curveCount; ++c) {
+    const TzCurve& curve = st.curves[c];
+    const double depth = shownDepth(english, curve.depth - stickUp);
+    for (int k = 1; k <= kCurvePointCount; ++k) {
+      requireFinite(curve.t[k], "load transfer of the t-z curve", depth, lengthLabel);
+      requireFinite(curve.z[k], "pile movement of the t-z curve", depth, lengthLabel);
+    }
+  }
+  for (int k = 1; k <= kCurvePointCount; ++k) {
+    requireFinite(st.qw.q[k], "tip load of the q-w curve", embeddedLength, lengthLabel);
+    requireFinite(st.qw.w[k], "tip movement of the q-w curve", embeddedLength, lengthLabel);
+  }
+}
+
+void requireFiniteSolution(const SettlementState& st, const TipMovementResult& result,
+                           bool english, const std::string& lengthLabel) {
+  const double tip = shownDepth(english, st.pileLength);
+  requireFinite(result.tipLoad, "tip load", tip, lengthLabel);
+  requireFinite(result.headLoad, "load at the pile head", 0.0, lengthLabel);
+  requireFinite(result.headMovement, "movement of the pile head", 0.0, lengthLabel);
+  for (int b = 1; b <= st.source.elementCount; ++b) {
+    const ElementResult& e = st.elements[b];
+    const double depth = shownDepth(english, e.midDepth);
+    for (const double value : {e.loadTransfer, e.loadIncrement, e.averageLoad, e.compression,
+                               e.averageMovement}) {
+      requireFinite(value, "load distribution along the pile", depth, lengthLabel);
+    }
+  }
+}
+
 }  // namespace
 
 void computeLoadSettlement(const InputModel& input, const RunContext& context,
@@ -87,6 +128,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
   if (!buildTzCurveList(st, input, pile, reason)) throw RunFailure(reason);
 
   buildTipCurve(input, st, english, usace, od, embeddedLength);
+  requireFiniteCurves(st, input, embeddedLength, context.labels.length);
 
   writeTzCurves(report, plot, st, units);
   writeQwCurve(report, st.qw, units);
@@ -111,6 +153,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
   for (int k = 1; k <= kTipMovementCount; ++k) {
     const double wt = english ? kAssumedTipMovements[k] : kAssumedTipMovements[k] / kInchesPerMetre;
     st.results[k] = solveForTipMovement(st, od, wt);
+    requireFiniteSolution(st, st.results[k], english, context.labels.length);
     writeTipMovementTable(report, st, st.results[k], units);
     writeLoadDistributionBlock(plot, st, units);
   }

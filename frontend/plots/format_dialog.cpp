@@ -94,6 +94,9 @@ bool TdlgFormat::OkClick() {
   if (!CheckField(deHeight, height_, height) || !CheckField(deWidth, width_, width) ||
       !CheckField(dePPI, ppi_, ppi))
     return false;
+  ChosenWidth = width;
+  ChosenHeight = height;
+  ChosenPixelsPerInch = ppi;
   const TBitmapSize size = BitmapSizeFor(ppi, width, height);
   // The graph is drawn in full colour and reduced to the chosen colours when it is written.
   QImage image;
@@ -102,6 +105,10 @@ bool TdlgFormat::OkClick() {
     done(kAbort);
     return true;
   }
+  // The file records the chosen resolution.
+  const int dotsPerMeter = static_cast<int>(ppi / 0.0254 + 0.5);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   bitmap_ = image;
   accept();
   return true;

@@ -30,6 +30,11 @@ class TdlgFormat : public QDialog {
   // Returns false (dialog open) when a field holds an unacceptable entry.
   bool OkClick();
 
+  // The size and resolution accepted by OK.
+  double ChosenWidth = 0;
+  double ChosenHeight = 0;
+  double ChosenPixelsPerInch = 0;
+
   QLineEdit* deHeight = nullptr;
   QLineEdit* deWidth = nullptr;
   QLineEdit* dePPI = nullptr;

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -100,10 +99,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), 
   legend_->setVisible(legendVisible);
   showLegend_->setVisible(legendVisible);
 
-  // 6. Printing needs an installed printer.
-  const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
-  print_->setEnabled(printers);
-  pageSetup_->setEnabled(printers);
+  // 6. Printing is always offered: without a printer queue it writes a PDF file.
 
   // 7. Lay out; the legend's bottom-right corner goes to the plot's bottom-right corner.
   resize(800, 600);

@@ -80,8 +80,8 @@ QByteArray HighColorBmp(const QImage& bitmap) {
   PutLittleEndian(bytes, 16, 2);                                    // bits per pixel
   PutLittleEndian(bytes, 0, 4);                                     // no compression: 5-5-5
   PutLittleEndian(bytes, pixelBytes, 4);
-  PutLittleEndian(bytes, 2835, 4);  // 72 pixels per inch
-  PutLittleEndian(bytes, 2835, 4);
+  PutLittleEndian(bytes, static_cast<quint32>(image.dotsPerMeterX()), 4);  // resolution
+  PutLittleEndian(bytes, static_cast<quint32>(image.dotsPerMeterY()), 4);
   PutLittleEndian(bytes, 0, 4);
   PutLittleEndian(bytes, 0, 4);
   for (int y = image.height() - 1; y >= 0; --y) {

@@ -1,10 +1,9 @@
 #include "plots/qt_plot_commands.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <string>
 #include <vector>
@@ -15,15 +14,17 @@
 #include "plots/graph_caption_form.h"
 #include "plots/line_names_form.h"
 #include "plots/plot_form.h"
-#include "plots/qt_box_messages.h"
+#include "qt/qt_message_layer.h"
+#include "plots/qt_graph_export.h"
 #include "plots/qt_graph_output.h"
+#include "plots/qt_print_preview.h"
 
 namespace corvex {
 
 TPlotCommands::TPlotCommands(TPlotForm& form)
     : QObject(&form),
       form_(form),
-      boxes_(std::make_unique<TBoxMessages>(&form)),
+      boxes_(std::make_unique<TQtMessageLayer>(&form)),
       messages_(boxes_.get()) {
   setObjectName(QStringLiteral("PlotCommands"));
   pageSetup_.SetOptions(poDefaultMinMargins | poThousandthsOfInches);
@@ -85,21 +86,25 @@ void TPlotCommands::ActiveGraphsClick() {
 
 void TPlotCommands::PlotPrintClick() {
   QPrinter& printer = Printer();
-  bool chosen = false;
   if (ChoosePrinter) {
-    chosen = ChoosePrinter(printer);
-  } else {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-      messages_->Warning("No printer is installed; the graph can be printed to a PDF file.");
-    QPrintDialog dialog(&printer, &form_);
-    chosen = Run(dialog) == QDialog::Accepted;
+    if (ChoosePrinter(printer) && !PrintGraph(form_, printer))
+      messages_->ShowMessage("The printer could not start the document.");
+    return;
   }
-  if (!chosen) return;
-  if (!PrintGraph(form_, printer))
-    messages_->ShowMessage("The printer could not start the document.");
+  // Without a printer queue the graph goes to a PDF file; the preview shows the page first and
+  // its Print button prints it (or asks where the PDF file goes).
+  OfferPdfTarget(printer, QDir::current().filePath(
+                              QString::fromStdString(form_.Graph().Caption) + ".pdf"));
+  bool started = true;
+  PrintWithPreview(&form_, printer, [this, &started](QPrinter& target) {
+    started = PrintGraph(form_, target) && started;
+  }, RunDialog);
+  if (!started) messages_->ShowMessage("The printer could not start the document.");
 }
 
 void TPlotCommands::PlotPageClick() {
+  OfferPdfTarget(Printer(), QDir::current().filePath(
+                                QString::fromStdString(form_.Graph().Caption) + ".pdf"));
   if (!pageSetup_.Execute(&Printer(), &form_, *messages_)) return;
   form_.Margins.Left = pageSetup_.MarginLeft();
   form_.Margins.Top = pageSetup_.MarginTop();
@@ -142,6 +147,7 @@ TPlotCommands* InstallPlotCommands(TPlotForm& form) {
   form.OnPrint = [commands](TPlotForm&) { commands->PlotPrintClick(); };
   form.OnPageSetup = [commands](TPlotForm&) { commands->PlotPageClick(); };
   form.OnSaveToDisk = [commands](TPlotForm&) { commands->PlotSaveClick(); };
+  InstallGraphExport(form, commands->Messages());
   return commands;
 }
 

@@ -37,6 +37,7 @@ class TPlotCommands : public QObject {
 
   // Where messages go (message boxes unless a test puts a recorder here).
   void SetMessages(TMessageLayer& messages) { messages_ = &messages; }
+  TMessageLayer& Messages() { return *messages_; }
   // How modal dialogs are run: returns the dialog's result (tests answer them themselves).
   std::function<int(QDialog&)> RunDialog;
   // Chooses the printer (the print dialog); false on Cancel.

@@ -1,5 +1,7 @@
 #include "plots/side_view_form.h"
 
+#include "plots/qt_print_preview.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QDir>
 #include <QPushButton>
 #include <cmath>
 
@@ -111,13 +113,17 @@ void TDlgSideView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TDlgSideView::Button1Click() {
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Information"),
-                             QStringLiteral("No printer is installed."));
-    return;
-  }
+  // A preview first; without a printer queue the profile goes to a PDF file.
   QPrinter printer(QPrinter::HighResolution);
-  PrintProfile(printer);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  OfferPdfTarget(printer, QDir::current().filePath(QStringLiteral("Soil-Pile Profile.pdf")));
+  bool started = true;
+  PrintWithPreview(this, printer, [this, &started](QPrinter& target) {
+    started = PrintProfile(target) && started;
+  }, RunDialog);
+  if (!started)
+    QMessageBox::information(this, QStringLiteral("Information"),
+                             QStringLiteral("The printer could not start the document."));
 }
 
 bool TDlgSideView::PrintProfile(QPrinter& printer) {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMdiArea;
+class QDialog;
 class QPrinter;
 class QPushButton;
 class TMessageLayer;
@@ -28,6 +29,8 @@ class TDlgSideView : public QWidget {
   void FormActivate();
   // Prints the simplified profile on `printer` (landscape); false when it cannot start.
   bool PrintProfile(QPrinter& printer);
+  // How the print preview is run (tests answer it themselves).
+  std::function<int(QDialog&)> RunDialog;
 
   const std::vector<TSideQuad>& Outline() const { return outline_; }
   const TSideRange& Bounds() const { return bounds_; }

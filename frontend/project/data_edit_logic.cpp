@@ -112,8 +112,3 @@ bool TDataEditLogic::ExitCheck(TMessageLayer& messages)
     valid_ = true;
     return true;
 }
-
-bool TDataEditLogic::ExtendsExpression(char key)
-{
-    return std::string_view("+-/*^=%!").find(key) != std::string_view::npos;
-}

@@ -18,6 +18,35 @@ namespace {
 
 [[noreturn]] void Fail(const char* reason) { throw EAssignError(std::string(kErrorPrefix) + reason); }
 
+// The work one evaluation may do: every parenthesised group, binary operation, function and
+// factorial counts one operation. Bounding it, and the nesting depth, keeps any text a field
+// takes from exhausting the stack, the memory or the user's patience.
+struct TBudget {
+    int Operations = 0;
+    void Spend(int count = 1)
+    {
+        Operations += count;
+        if (Operations > kMostOperations) Fail(kTooLong);
+    }
+};
+
+// Pairs of minus signs cancel: a run of k signs becomes k mod 2 signs.
+std::string WithoutDoubleMinus(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '-') {
+            result += text[i++];
+            continue;
+        }
+        std::size_t run = 0;
+        while (i < text.size() && text[i] == '-') ++run, ++i;
+        if (run % 2 == 1) result += '-';
+    }
+    return result;
+}
+
 double Checked(double value)
 {
     if (!std::isfinite(value)) Fail(kNotFinite);
@@ -32,6 +61,7 @@ constexpr std::array<std::string_view, 25> kFunctions{
 
 bool IsFunctionName(std::string_view text)
 {
+    if (text.size() > 7) return false;  // longer than the longest name, "arctanh"
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::find(kFunctions.begin(), kFunctions.end(), lower) != kFunctions.end();
@@ -95,9 +125,10 @@ double EvaluateHex(std::string_view digits)
 }
 
 // One operand: no binary operators left in it.
-double EvaluateOperand(std::string operand)
+double EvaluateOperand(std::string operand, TBudget& budget, int depth)
 {
-    for (std::size_t pos; (pos = operand.find("--")) != std::string::npos;) operand.erase(pos, 2);
+    if (depth > kMostNesting) Fail(kTooDeep);
+    operand = WithoutDoubleMinus(operand);
     std::transform(operand.begin(), operand.end(), operand.begin(), [](unsigned char c) { return std::tolower(c); });
 
     if (operand == "pi") return std::numbers::pi;
@@ -110,13 +141,16 @@ double EvaluateOperand(std::string operand)
     const std::string_view body = negated ? std::string_view(operand).substr(1) : std::string_view(operand);
     for (std::string_view name : kFunctions) {
         if (body.size() > name.size() && body.substr(0, name.size()) == name) {
-            const double value = Checked(ApplyFunction(name, EvaluateOperand(std::string(body.substr(name.size())))));
+            budget.Spend();
+            const double value =
+                Checked(ApplyFunction(name, EvaluateOperand(std::string(body.substr(name.size())), budget, depth + 1)));
             return negated ? -value : value;
         }
     }
 
     if (!operand.empty() && operand.back() == '!') {
-        const double n = EvaluateOperand(operand.substr(0, operand.size() - 1));
+        budget.Spend();
+        const double n = EvaluateOperand(operand.substr(0, operand.size() - 1), budget, depth + 1);
         if (n != std::trunc(n)) Fail(kFactorial);
         return Factorial(n);
     }
@@ -163,9 +197,9 @@ struct TOperand {
     std::string Text;
     std::optional<double> Value;
 
-    double Get()
+    double Get(TBudget& budget)
     {
-        if (!Value) Value = EvaluateOperand(Text);
+        if (!Value) Value = EvaluateOperand(Text, budget, 0);
         return *Value;
     }
 };
@@ -191,7 +225,7 @@ double Combine(char op, double a, double b)
     }
 }
 
-double EvaluateFlat(const std::string& text)
+double EvaluateFlat(const std::string& text, TBudget& budget)
 {
     std::vector<TOperand> operands;
     std::vector<char> operators;
@@ -207,6 +241,7 @@ double EvaluateFlat(const std::string& text)
     }
     if (operandStart < text.size()) operands.push_back({text.substr(operandStart), std::nullopt});
     if (operands.size() != operators.size() + 1) Fail(kInvalidExpression);
+    budget.Spend(static_cast<int>(operators.size()));
 
     const std::array<std::string_view, 4> passes{"^", "*/%&", "+-|", "="};
     for (std::string_view pass : passes) {
@@ -215,26 +250,39 @@ double EvaluateFlat(const std::string& text)
                 ++i;
                 continue;
             }
-            const double result = Combine(operators[i], operands[i].Get(), operands[i + 1].Get());
+            const double result = Combine(operators[i], operands[i].Get(budget), operands[i + 1].Get(budget));
             operands[i] = {FormatGeneralExact(result), result};
             operands.erase(operands.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             operators.erase(operators.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    return Checked(operands.front().Get());
+    return Checked(operands.front().Get(budget));
 }
 
-double EvaluateStripped(std::string text)
+double EvaluateStripped(std::string text, TBudget& budget)
 {
     if (text.empty()) Fail(kBlank);
     for (std::size_t close; (close = text.find(')')) != std::string::npos;) {
         const std::size_t open = text.rfind('(', close);
         if (open == std::string::npos) Fail(kParentheses);
-        const double inner = EvaluateStripped(text.substr(open + 1, close - open - 1));
+        budget.Spend();
+        const double inner = EvaluateStripped(text.substr(open + 1, close - open - 1), budget);
         text.replace(open, close - open + 1, FormatGeneralExact(inner));
     }
     if (text.find('(') != std::string::npos) Fail(kParentheses);
-    return EvaluateFlat(text);
+    return EvaluateFlat(text, budget);
+}
+
+// The deepest nesting of parentheses; unmatched ones are left for the evaluation to report.
+int ParenthesisDepth(const std::string& text)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (char c : text) {
+        if (c == '(') deepest = std::max(deepest, ++depth);
+        else if (c == ')' && depth > 0) --depth;
+    }
+    return deepest;
 }
 
 } // namespace
@@ -245,7 +293,11 @@ double Evaluate(const std::string& text)
     std::string stripped;
     for (char c : text)
         if (c != ' ' && c != '\t') stripped += c;
-    return EvaluateStripped(stripped);
+    if (ParenthesisDepth(stripped) > kMostNesting) Fail(kTooDeep);
+    TBudget budget;
+    const double value = EvaluateStripped(stripped, budget);
+    if (std::fabs(value) > kLargestEntry) Fail(kTooLarge);
+    return value;
 }
 
 } // namespace evaluator

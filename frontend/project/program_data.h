@@ -39,8 +39,15 @@ public:
     void Save(TProjectTables& tables);
 
     // Writes the GRLWEAP input file (.gwi) from the kept results (WavePointCount, WaveDepth,
-    // WaveSkin, WaveTip). Failures raise EInOutError.
-    void WriteWaveFile();
+    // WaveSkin, WaveTip), with the pile's cross-section area at the head from WaveSectionArea.
+    // Failures raise EInOutError.
+    void WriteWaveFile(TProjectTables& tables);
+
+    // Cross-section area at the pile head, as the load-settlement computation takes it, in in^2
+    // (English) or cm^2 (SI): the constant area in area mode 1, the first row of the area table
+    // in mode 2, and in mode 0 pi/4 (OD^2 - ID^2) for a circular section or the tip area of a
+    // noncircular one.
+    double WaveSectionArea(TProjectTables& tables) const;
 
     // Switches the unit system (1 English, 2 SI) and converts the stored values and every table.
     void SetUnits(int system, TProjectTables& tables);
@@ -110,7 +117,7 @@ private:
     int ReadCptFile(const std::string& path);
     std::string ProjectText(TProjectTables& tables);
     std::string CptText() const;
-    std::string WaveText();
+    std::string WaveText(TProjectTables& tables);
 
     // The CPT file beside an opened project that exists but could not be read: saving does not
     // replace it with an empty point list.

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr const char* kOffshoreMessage =
-    "File was created using Corvex offshore version\rusing an offshore computation method,\rso the computation "
-    "method will default to FHWA and\roffshore parameters will not be considered.\r\rIf you do not want to lose "
-    "the previous information,\rplease do not save this file!!.";
-
 constexpr const char* kCptReadError = "There was an error reading the input CPT file.";
 
 // Upper limits of the counts a project file may give (the layout's own limits); a larger or a
@@ -201,12 +196,13 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
         PileType = r.ReadInteger();
         TaperAngle = r.ReadFloat();
         TransferMethod = r.ReadInteger();
-        const int storedOffshore = r.ReadInteger(); // read, not kept: this front end has no offshore methods
+        const int storedOffshore = r.ReadInteger();
         if (!legacy) ReducedCurves = r.ReadInteger();
-        if (TransferMethod > 5 && OffshoreEdition == 0 && storedOffshore == 1) {
-            messages.Information(kOffshoreMessage);
-            TransferMethod = 1;
-        }
+        // A project keeps the offshore switch it was saved with. A legacy file has no offshore
+        // methods: it opens with the switch off, and a load-transfer method among them falls
+        // back to FHWA, which the legacy layout always selects.
+        OffshoreEdition = !legacy && storedOffshore == 1 ? 1 : 0;
+        if (legacy && TransferMethod > 5) TransferMethod = 1;
 
         if (legacy) {
             for (int code = 1; code <= kMethodCount; ++code) {

@@ -116,7 +116,8 @@ std::string TProgramData::ProjectText(TProjectTables& tables)
     out << R8(deepest) << R10(SectionArea);
     out.EndLine();
 
-    const bool userValuesKept = TransferMethod == 5;
+    // The user unit values stay while the user-specified method is computed or shapes the curves.
+    const bool userValuesKept = TransferMethod == 5 || Method(5) == 1;
     for (int layer = 0; layer < layers; ++layer)
         for (int j = 0; j < 2; ++j) WriteLayerPoint(out, tables, layer, j, userValuesKept);
 

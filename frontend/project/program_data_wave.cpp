@@ -4,6 +4,7 @@
 #include "project/atomic_file.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
+#include "project/project_tables.h"
 #include "project/text_lines.h"
 
 namespace {
@@ -28,15 +29,28 @@ std::string TitleField(const std::string& title)
 
 } // namespace
 
-std::string TProgramData::WaveText()
+double TProgramData::WaveSectionArea(TProjectTables& tables) const
+{
+    const bool english = Units == 1;
+    // Section areas are held in in^2 or m^2, diameters in in or mm; the wave file takes in^2 or cm^2.
+    const double storedArea = english ? 1.0 : 1.0e4;
+    if (AreaMode == 1) return SectionArea * storedArea;
+    if (AreaMode == 2 && tables.Sectionaldata.RowCount() > 0)
+        return tables.Sectionaldata.Cell(section_column::kArea, 0).AsFloat() * storedArea;
+    // Calculated from the section, as the load-settlement computation does at the pile head.
+    if (!Circular) return TipArea * storedArea;
+    const double area = (OuterDiameter * OuterDiameter - InnerDiameter * InnerDiameter) * 0.7854;
+    return english ? area : area / 100.0; // mm^2 to cm^2
+}
+
+std::string TProgramData::WaveText(TProjectTables& tables)
 {
     const bool english = Units == 1;
     const int n = std::clamp<int>(WavePointCount, 0, kWaveEntries);
     // With no kept results the penetration is 0.
     const double penetration = n > 0 ? WaveDepth[static_cast<std::size_t>(n - 1)] : 0.0;
     if (Circular) Perimeter = OuterDiameter * 3.1416;
-    double area = (OuterDiameter * OuterDiameter - InnerDiameter * InnerDiameter) * 0.7854;
-    if (!english) area /= 100.0; // mm^2 to cm^2
+    const double area = WaveSectionArea(tables);
 
     TTextLines out;
     out.Raw(TitleField(Title) + "  VER. 2000" + (english ? " 1 0" : " 0 0")).EndLine();
@@ -69,8 +83,8 @@ std::string TProgramData::WaveText()
     return out.Text();
 }
 
-void TProgramData::WriteWaveFile()
+void TProgramData::WriteWaveFile(TProjectTables& tables)
 {
     WaveFileName = ChangeFileExtension(FileName, ".gwi");
-    WriteFileReplacing(WaveFileName, WaveText());
+    WriteFileReplacing(WaveFileName, WaveText(tables));
 }

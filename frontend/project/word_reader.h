@@ -3,6 +3,7 @@
 // one at a time as integers, floating-point numbers or whole lines. Every front-end reader of
 // a text file (project, CPT data, plot data) uses it. Numbers are read with "." as decimal
 // separator whatever the locale.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -103,6 +104,10 @@ public:
     }
 
     bool AtEnd() const { return lineIndex_ == LineCount(); }
+
+    // The number (from 1) of the line the reader stands on, or of the last line once it has
+    // run past the end, for messages.
+    int LineNumber() const { return std::min(lineIndex_ + 1, LineCount()); }
 
 private:
     TWordReader() = default;

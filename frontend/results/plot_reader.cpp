@@ -1,6 +1,8 @@
 #include "results/plot_reader.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
@@ -56,13 +58,15 @@ int ReadCount(TWordReader& reader, int most, const char* what) {
 }
 
 // A block of t-z curves: per curve two integers (not used), the depth, then 10 pairs t, z.
-void ReadTzCurves(TWordReader& reader, TGraphPlot& graph, int count, int units) {
+void ReadTzCurves(TWordReader& reader, TGraphPlot& graph, int count, int units,
+                  std::vector<double>& depths) {
   graph.SetLineCount(count);
   graph.SetPointCount(kCurvePoints);
   for (int c = 0; c < count; ++c) {
     reader.ReadInteger();
     reader.ReadInteger();
     const double depth = reader.ReadFloat();
+    depths.push_back(depth);
     graph.Lines(c).Name = FormatGeneral(depth, 15) + (units == 1 ? " ft" : " m");
     for (int k = 0; k < kCurvePoints; ++k) {
       TFloatPoint& p = graph.Points(c, k);
@@ -98,6 +102,11 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   TProgramData& project = in.Project;
   const bool tension = project.LoadingType == 1;
   const std::vector<MethodName> counted = CountedMethods(project);
+  g.MethodNames.clear();
+  g.TzDepths.clear();
+  g.ExtraTzDepths.clear();
+  g.LoadMovements.assign(kLoadLevels, {});
+  g.Tension = tension;
 
   // 1. Method count. The engine writes one block per counted method; any other count would
   // shift every later number, so it is a damaged file.
@@ -138,6 +147,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   int s = -1;
   for (std::size_t i = 0; i < counted.size(); ++i) {
     g.pltSkin.Lines(static_cast<int>(i)).Name = counted[i].name;
+    g.MethodNames.push_back(counted[i].name);
     if (counted[i].code == msett) s = static_cast<int>(i);
   }
   if (s < 0) throw EInOutError("The settlement method was not computed.");
@@ -183,15 +193,16 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   }
 
   // 8. Internally generated t-z curves.
-  ReadTzCurves(reader, g.pltTZcurves, ReadCount(reader, kMostCurves, "t-z curve"), units);
+  ReadTzCurves(reader, g.pltTZcurves, ReadCount(reader, kMostCurves, "t-z curve"), units,
+               g.TzDepths);
 
-  // 9. Block L: load distribution, nine curves from the tip up; the movement is not used.
+  // 9. Block L: load distribution, nine curves from the tip up; the movement is not drawn.
   for (int c = 0; c < kLoadLevels; ++c) {
     for (int p = 0; p < np; ++p) {
       TFloatPoint& point = g.pltLoad.Points(c, p);
       point.Y = reader.ReadFloat();
       point.X = reader.ReadFloat();
-      reader.ReadFloat();
+      g.LoadMovements[static_cast<std::size_t>(c)].push_back(reader.ReadFloat());
     }
   }
 
@@ -209,7 +220,8 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
 
   // 11. t-z curves at the user's extra depths. Anything after them is not read.
   if (project.ExtraTZ == 1)
-    ReadTzCurves(reader, g.PltExtraTZ, ReadCount(reader, kMostCurves, "extra t-z curve"), units);
+    ReadTzCurves(reader, g.PltExtraTZ, ReadCount(reader, kMostCurves, "extra t-z curve"), units,
+                 g.ExtraTzDepths);
 
   // 13. Soil-layer overlay of the depth plots.
   for (TGraphPlot* graph : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad,
@@ -233,13 +245,20 @@ std::vector<TSoilLayerRow> SoilLayerRows(TProjectTables& tables) {
 
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
                   TMessageLayer& messages) {
+  std::optional<TWordReader> reader;
   try {
-    TWordReader reader(fileName);
-    ReadSequence(reader, input);
+    reader.emplace(fileName);
+    ReadSequence(*reader, input);
     return true;
-  } catch (const EInOutError&) {
-    // The reader's own text is not shown: the run failed as far as the user is concerned.
-    if (showMessages) messages.Information(kRunFailed);
+  } catch (const EInOutError& error) {
+    // The run failed as far as the user is concerned; the reader's text says where and why.
+    if (showMessages) {
+      std::string text = std::string(kRunFailed) + "\rThe plot-data file \"" + fileName +
+                         "\" could not be read:\r" + error.what();
+      if (reader && std::string(error.what()).rfind("Error on Line", 0) != 0)
+        text += "\rThe reading stopped at line " + std::to_string(reader->LineNumber()) + ".";
+      messages.Information(text);
+    }
     return false;
   }
 }

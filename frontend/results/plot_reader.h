@@ -31,8 +31,8 @@ struct TPlotReadInput {
 // Reads `fileName` into the graphs, names their curves from the project's method switches, and
 // keeps the settlement method's per-increment results in the project for the GRLWEAP file.
 // Returns true when the whole file was read. On failure, with `showMessages`, an information
-// box says "An error occured in running the main program."; whatever was read before the
-// failure stays in the graphs.
+// box says "An error occured in running the main program." followed by the file's name, the
+// line and what was expected there; whatever was read before the failure stays in the graphs.
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
                   TMessageLayer& messages);
 

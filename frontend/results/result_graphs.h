@@ -1,6 +1,7 @@
 #pragma once
 // The ten result graphs of the main window with their design-time settings.
 
+#include <string>
 #include <vector>
 
 #include "results/graph_plot.h"
@@ -25,6 +26,16 @@ struct TResultGraphs {
 
   // All ten, in the order above.
   std::vector<TGraphPlot*> All();
+
+  // What the last read took from the plot-data file beyond the drawn points, for the result
+  // tables: the methods' names from the project's switches (the legend may be renamed), the
+  // depth of each t-z curve, the pile movement of each load-distribution point, and whether
+  // the read was for a tension analysis. Cleared when a read begins.
+  std::vector<std::string> MethodNames;
+  std::vector<double> TzDepths;
+  std::vector<double> ExtraTzDepths;
+  std::vector<std::vector<double>> LoadMovements;
+  bool Tension = false;
 };
 
 }  // namespace corvex

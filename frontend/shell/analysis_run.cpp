@@ -101,6 +101,11 @@ std::string TAnalysisRun::EngineLibraryPath() const {
 TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {
   TAnalysisResult result;
   result.Paths = TAnalysisPaths::FromProject(projectFile);
+  // A project made outside the desktop program may have no CPT file beside it. It is a
+  // project without CPT data: the engine takes a blank CPT path as exactly that, where a
+  // path to a missing file would end its run.
+  std::error_code noCpt;
+  if (!fs::exists(result.Paths.CptFile, noCpt)) result.Paths.CptFile.clear();
 
   // The engine cuts every path at 255 characters; a longer one would make it read or
   // overwrite a different file.

@@ -24,7 +24,7 @@ struct TAnalysisPaths {
   std::string ProjectFile;  // .cx6d, written by the front end
   std::string ReportFile;   // .cx6o, written by the engine
   std::string PlotFile;     // .cx6p, written by the engine
-  std::string CptFile;      // .cpt, written by the front end
+  std::string CptFile;      // .cpt, written by the front end; blank in a run without one
 
   // The paths of the project at `projectFile`, made absolute (the engine runs elsewhere).
   static TAnalysisPaths FromProject(const std::string& projectFile);

@@ -1,7 +1,11 @@
 // corvexrun: runs the analysis of one saved project without any window, for batch work and
 // scripts. It uses the same run routine as the main window, prints the engine's run status
 // and the ultimate capacity at the pile tip of each computed method, and, with --report,
-// the report file. The exit status is 0 only when the engine completed the run.
+// the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
+// status is 0 only when the engine completed the run (and the CSV files, when asked for, were
+// written). A project that fails the project check is not run (exit status 2); --check only
+// checks it, one line per finding, and exits with 1 when there is an error, else 0.
+// --import-cpt writes the project's CPT file from a field CPT file instead of running.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,14 +14,41 @@
 
 #include "project/cpt_project_import.h"
 #include "project/message_layer.h"
+#include "project/project_check.h"
+#include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
 #include "shell/project_session.h"
+#include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
 
 namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
+constexpr int kExitCsvFailed = 4;
+constexpr int kExitCheckFailed = 1;
+constexpr int kExitRefused = 2;
+
+constexpr const char* kUsage =
+    "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
+    "       corvexrun --help\n"
+    "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
+    "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
+    "writes the GRLWEAP input file beside the project after a completed run.\n"
+    "  --check   check the project and print its errors and warnings, without running it\n"
+    "  --report  also print the report file\n"
+    "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --import-cpt SOURCE[#LOCATION]\n"
+    "            write the project's .cpt file, in the project's units, from a GEF, AGS4 or CSV\n"
+    "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
+    "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
+    "            than the 1000 points the analysis takes\n"
+    "  --help    print this text\n"
+    "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
+    "--check: an error found), 2 failed or refused by the project check (with\n"
+    "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
+    "written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -58,6 +89,14 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths) {
   }
 }
 
+// A message text with its "\r" line breaks as the console's line breaks.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
+  return text;
+}
+
 // Messages that the main window shows in message boxes go to the error stream here.
 class TConsoleMessages : public TMessageLayer {
  public:
@@ -80,8 +119,10 @@ class TConsoleMessages : public TMessageLayer {
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
-// beside the project; a batch run does the same through the same project session.
-void writeWaveFile(const std::string& projectFile) {
+// beside the project; a batch run does the same through the same project session, and writes
+// the CSV tables from the same results when a folder is given. False when the CSV files were
+// asked for and could not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
   session.Open(projectFile, true);
@@ -95,23 +136,42 @@ void writeWaveFile(const std::string& projectFile) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what()
               << "\n";
   }
+  if (csvFolder.empty()) return true;
+  try {
+    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+      std::cout << "CSV file: " << path << "\n";
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+    return false;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool showReport = false;
+  bool checkOnly = false;
   bool thinCpt = false;
   std::string cptSource;
   std::string projectFile;
+  std::string csvFolder;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (argument == "--report") {
       showReport = true;
     } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
       cptSource = argv[++k];
     } else if (argument == "--thin") {
       thinCpt = true;
+    } else if (argument == "--check") {
+      checkOnly = true;
+    } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
+      csvFolder = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -120,8 +180,7 @@ int main(int argc, char** argv) {
     }
   }
   if (projectFile.empty() || (thinCpt && cptSource.empty())) {
-    std::cerr << "usage: corvexrun [--report] PROJECT.cx6d\n"
-                 "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n";
+    std::cerr << kUsage;
     return kExitUsage;
   }
   if (!std::filesystem::is_regular_file(projectFile)) {
@@ -136,6 +195,14 @@ int main(int argc, char** argv) {
     return imported.ExitCode;
   }
 
+  const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);
+  if (checkOnly) {
+    std::cout << FindingLines(findings);
+    return HasErrors(findings) ? kExitCheckFailed : 0;
+  }
+  std::cerr << FindingLines(findings);
+  if (HasErrors(findings)) return kExitRefused;
+
   corvex::TAnalysisRun run(corvex::ProgramFolder());
   const corvex::TAnalysisResult result = run.Run(projectFile);
   std::cout.flush();
@@ -146,12 +213,16 @@ int main(int argc, char** argv) {
 
   std::cout << "\nRun status: " << result.EngineStatus << " (" << statusText(result.EngineStatus)
             << ")\n";
+  if (result.EngineStatus != 0) std::cout << printable(corvex::RunStopReasonOfFile(result.Paths.ReportFile)) << "\n";
   if (showReport) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
   }
+  // A run that did not complete has no capacities to show: its reason (on the console and at
+  // the end of the report) stays the last word.
+  if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   printTipCapacities(result.Paths);
-  if (result.EngineStatus == 0) writeWaveFile(result.Paths.ProjectFile);
-  return result.EngineStatus == 0 ? 0 : (result.EngineStatus == 1 ? 1 : 2);
+  if (!writeRunResults(result.Paths.ProjectFile, csvFolder)) return kExitCsvFailed;
+  return 0;
 }

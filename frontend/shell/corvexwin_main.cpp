@@ -5,7 +5,7 @@
 #include "editors/editor_opener.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "shell/qt_message_layer.h"
+#include "qt/qt_message_layer.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

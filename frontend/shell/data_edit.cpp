@@ -103,13 +103,8 @@ void TDataEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();  // not passed on (no default button fires)
     return;
   }
-  const QString typed = event->text();
-  if (typed.size() == 1 && QString("+-/*^=%!").contains(typed) && hasSelectedText() &&
-      selectedText() == text()) {
-    // The operator extends the expression instead of replacing the value.
-    deselect();
-    end(false);
-  }
+  // An operator typed over a selection replaces it like any other key ("-20" typed over the
+  // whole value gives -20); typed at the caret it extends the expression there.
   QLineEdit::keyPressEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,7 +32,9 @@
 #include "shell/committing_child.h"
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
+#include "shell/offshore_command.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
 
@@ -103,7 +107,11 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   setCentralWidget(mdi_);
 
   BuildMenus();
+  InstallResultCommands(*this);
   BuildToolBar();
+  auto* offshoreStatus = new QLabel(this);
+  offshoreStatus->setObjectName("OffshoreStatus");
+  statusBar()->addPermanentWidget(offshoreStatus);
   recent_.Clear();
 
   // The result graphs open their windows inside this frame.
@@ -194,6 +202,9 @@ void TMainForm::BuildMenus() {
     RefreshMenus();  // the check mark follows the project, not the click
     OpenEditor(TEditorKind::ExtraTzDepths);
   });
+  auto* offshore = AddAction(optionsMenu_, "OptOffshore", kOffshoreMenuCaption, nullptr);
+  offshore->setCheckable(true);
+  connect(offshore, &QAction::triggered, this, [this] { ToggleOffshoreMethods(*this); });
   auto* control = AddAction(optionsMenu_, "OptControl", "Control &Options", nullptr);
   connect(control, &QAction::triggered, this, [this] { OpenEditor(TEditorKind::ControlOptions); });
 
@@ -291,7 +302,7 @@ void TMainForm::BuildToolBar() {
        [this] { DeactivateActiveChild(); CompRunClick(); }},
       {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
-       [this] { OpenSiblingInViewer(".cx6o"); }},
+       [this] { ShowReportWindow(*this); }},
       {"SpeedProfile", "View Soil Profile", TextIcon("Prf"), [this] { OpenEditor(TEditorKind::SoilProfileView); }},
       {"SpeedCombine", "Combined Plot", TextIcon("C"), [this] { ShowGraph(TResultGraph::Combine); }},
       {"SpeedTZ", "t-z Curves", TextIcon("tz"), [this] { ShowGraph(TResultGraph::TZcurves); }},
@@ -309,7 +320,11 @@ void TMainForm::BuildToolBar() {
   }
 }
 
-void TMainForm::RefreshCaption() { setWindowTitle(FromStd(MainCaption(session_.FileName()))); }
+void TMainForm::RefreshCaption() {
+  setWindowTitle(FromStd(MainCaption(session_.FileName())));
+  if (auto* label = findChild<QLabel*>("OffshoreStatus"))
+    label->setText(OffshoreStatusText(session_.Project().OffshoreEdition));
+}
 
 void TMainForm::CheckSpeedButtons() {
   const bool results = session_.ResultsLoaded() && SiblingExists(session_, ".cx6p");
@@ -347,6 +362,7 @@ void TMainForm::RefreshMenus() {
   findChild<QAction*>("OptEnglish")->setChecked(state.englishChecked);
   findChild<QAction*>("OptSI")->setChecked(state.siChecked);
   findChild<QAction*>("OptExtraTZ")->setChecked(state.extraTzChecked);
+  findChild<QAction*>("OptOffshore")->setChecked(session_.Project().OffshoreEdition == 1);
   set("CompInput", state.editInput);
   set("CompNotes", state.editNotes);
   set("CompOutput", state.editOutput);
@@ -548,8 +564,9 @@ void TMainForm::OpenSiblingInViewer(const char* extension) {
 }
 
 void TMainForm::ShowHelpDocument(const QString& fileName) {
-  // A missing document is reported by the desktop's handler, not here.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(EngineFolder).filePath(fileName)));
+  // Shown in a window of the program: no desktop handler is needed, and a missing document is
+  // said in a message.
+  ShowHelpWindow(*this, QDir(EngineFolder).filePath(fileName));
 }
 
 void TMainForm::CheckForUpdates() {

@@ -77,6 +77,8 @@ class TMainForm : public QMainWindow {
   void CloseAllChildren();
   // Refreshes the enabling and check states of every menu item from the project.
   void RefreshMenus();
+  // The caption names the project; the status bar tells whether its offshore methods are on.
+  void RefreshCaption();
 
   // Shows a file in the text viewer (the word processor).
   void ShowTextFile(const QString& path);
@@ -115,7 +117,6 @@ class TMainForm : public QMainWindow {
   void BuildToolBar();
   QAction* AddAction(QMenu* menu, const QString& name, const QString& caption,
                      void (TMainForm::*slot)());
-  void RefreshCaption();
   void RefreshRecentFileItems();
   void RefreshWindowMenu();
   void RefreshDataMenu();

@@ -2,23 +2,28 @@
 
 #include <filesystem>
 
+#include "project/offshore_switch.h"
 #include "results/plot_reader.h"
 
 namespace corvex {
 
 TProjectSession::TProjectSession(TMessageLayer& messages)
-    : messages_(messages), tables_(std::make_unique<TProjectTables>()), project_(TProgramData::Create(*tables_)) {}
+    : messages_(messages), tables_(std::make_unique<TProjectTables>()), project_(TProgramData::Create(*tables_)) {
+  SetOffshoreColumnsVisible(*tables_, false);
+}
 
 TProjectSession::~TProjectSession() = default;
 
 void TProjectSession::New() {
   project_ = TProgramData::Create(*tables_);
+  SetOffshoreColumnsVisible(*tables_, false);
   SetModified(false);
   resultsLoaded_ = false;
 }
 
 void TProjectSession::Open(const std::string& path, bool currentFormat) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
+  SetOffshoreColumnsVisible(*tables_, project_.OffshoreEdition == 1);
   SetModified(false);
   // The graphs may still hold another project's results; they count only when this
   // project's own plot-data file was read.
@@ -33,7 +38,7 @@ void TProjectSession::Save() {
   SetModified(false);
 }
 
-void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(); }
+void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(*tables_); }
 
 bool TProjectSession::LoadRunResults() {
   if (!std::filesystem::exists(SiblingPath(".cx6p")) || !ReadResults(true)) return false;

@@ -10,6 +10,7 @@
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/numeric_locale_guard.h"
+#include "shell/run_check_command.h"
 #include "shell/taper_check.h"
 
 namespace corvex {
@@ -32,6 +33,8 @@ void RunAnalysis(TMainForm& form) {
   TProjectSession& session = form.Session();
   TMessageLayer& messages = form.Messages();
 
+  // 0. A project with errors is not run; warnings need the user's "Run anyway".
+  if (!CheckBeforeRun(form)) return;
   // 1. Save the project as File > Save does; a cancelled Save As ends the run quietly.
   form.RunMayGoOn = true;
   try {
@@ -81,14 +84,17 @@ void RunAnalysis(TMainForm& form) {
       return;
   }
 
-  // 10. Shown after every engine call, whatever the engine returned.
-  messages.Information("Computations are completed. Please, check output file for results or error messages.");
-
-  // 11. Load the results; after a successful read write the GRLWEAP input file.
-  try {
-    session.LoadRunResults();
-  } catch (const std::exception& error) {
-    messages.ShowMessage(error.what());
+  // 10, 11. A completed run: the completion message, then the results and, after a successful
+  // read, the GRLWEAP input file. A run that stopped: its reason, and no results.
+  if (result.EngineStatus != 0) {
+    ReportStoppedRun(form, result);
+  } else {
+    messages.Information("Computations are completed. Please, check output file for results or error messages.");
+    try {
+      session.LoadRunResults();
+    } catch (const std::exception& error) {
+      messages.ShowMessage(error.what());
+    }
   }
   // 12, 13. Result buttons, and every child window closes.
   form.CheckSpeedButtons();

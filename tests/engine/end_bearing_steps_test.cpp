@@ -91,6 +91,26 @@ TEST(PluggedEndBearing, OpenPipeTakesTheSmallerUnpluggedTipUnlessThePlugModeForc
   EXPECT_EQ(m.plugFlag[5], 2);
 }
 
+// Whether the plug takes the method's own inside friction is a property of the method. The
+// pass the driver runs before the FHWA routine therefore finds no FHWA inside friction yet:
+// the plug carries nothing and the open pipe is unplugged at every row. The revised Lambda
+// method writes none, so its plug always has the default K * sigma'v * tan(phi - 5 deg),
+// 0.515662 kip down to 4 ft in this pipe (see the test above).
+TEST(PluggedEndBearing, MethodsThatWriteInsideFrictionHaveNoneBeforeTheirRoutine) {
+  auto s = makeColumn({denseSand()}, Pile{12.0, 11.0, 20.0, 1.0});
+  prepare(*s);
+  const EndBearingWork& w = s->computation.endBearing;
+
+  runEndBearingSteps(*s, kMethodFhwa);
+  EXPECT_EQ(w.plugFriction[8], 0.0);
+  EXPECT_EQ(w.plugFriction[40], 0.0);
+  const MethodResults& fhwa = s->computation.methods[kMethodFhwa];
+  for (int row : {2, 5, 21}) EXPECT_EQ(fhwa.plugFlag[row], 2) << "row " << row;
+
+  runEndBearingSteps(*s, kMethodLambda);
+  EXPECT_NEAR(w.plugFriction[8], 0.515662, 1e-6);
+}
+
 TEST(SelfWeight, SteelInAirOverTheTopTenthThenBuoyant) {
   auto s = makeColumn({denseSand()}, Pile{12.0, 11.5, 20.0, 1.0});
   const double as = 0.7853975 * (144.0 - 132.25) / 144.0;  // ft2

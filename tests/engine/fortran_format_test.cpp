@@ -77,9 +77,11 @@ TEST(FortranFormatTest, IntegersBlanksAndText) {
             "          DEPTH   12.50  7 0.500E+00 KSF");
 }
 
-TEST(FortranFormatTest, NonFiniteValuesStayReadable) {
-  EXPECT_EQ(fmtF(std::numeric_limits<double>::quiet_NaN(), 6, 2), "   NaN");
-  EXPECT_EQ(fmtE(-std::numeric_limits<double>::infinity(), 10, 3), "      -Inf");
+// A value that is not a number is shown like one too wide for its field: no "NaN" or "Inf"
+// reaches a file.
+TEST(FortranFormatTest, NonFiniteValuesFillTheFieldWithAsterisks) {
+  EXPECT_EQ(fmtF(std::numeric_limits<double>::quiet_NaN(), 6, 2), "******");
+  EXPECT_EQ(fmtE(-std::numeric_limits<double>::infinity(), 10, 3), "**********");
   EXPECT_EQ(fmtF(std::numeric_limits<double>::infinity(), 2, 0), "**");
 }
 

@@ -363,6 +363,35 @@ class EditorsTest : public QObject {
     QCOMPARE(form_->Session().Project().PrintEvery, 4);
   }
 
+  // A double-click on a finding of the check before a run opens its window on the layer or the
+  // field concerned; nothing is run.
+  void checkFindingOpensItsWindowOnItsLayerOrField() {
+    form_->EditorOpener = OpenInputEditor;
+    form_->OpenProjectFile(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d", true);
+    TGridTable& d = form_->Session().Tables().D;
+    d.Cell(soil_column::kBottomDepth, 2).SetFloat(d.Cell(soil_column::kBottomDepth, 1).AsFloat());
+    messages_.Entries.clear();
+    messages_.ListAnswers = {{TListChoice::TAction::OpenEntry, 0}};
+    form_->CompRunClick();
+    QCOMPARE(messages_.Entries.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(messages_.Entries[0].Text).contains("error: Soil Layers, layer 3"));
+    auto* layers = qobject_cast<TDlgSoilLayers*>(form_->MdiArea()->activeSubWindow()->widget());
+    QVERIFY(layers != nullptr);
+    QCOMPARE(layers->LayerGrid->currentRow(), 2);
+
+    // A pile value: its window opens with the cursor in the field, the value selected.
+    form_->CloseAllChildren();
+    form_->OpenProjectFile(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d", true);
+    form_->Session().Project().TotalLength = -20;
+    messages_.ListAnswers = {{TListChoice::TAction::OpenEntry, 0}};
+    form_->CompRunClick();
+    auto* pile = qobject_cast<TfrmShaftpeneta*>(form_->MdiArea()->activeSubWindow()->widget());
+    QVERIFY(pile != nullptr);
+    QVERIFY(pile->DataEdit10->hasFocus());
+    QCOMPARE(pile->DataEdit10->text(), QString("-20"));
+    QCOMPARE(pile->DataEdit10->selectedText(), QString("-20"));
+  }
+
  private:
   int OpenCount() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

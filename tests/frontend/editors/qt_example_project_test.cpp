@@ -1,6 +1,7 @@
 // Builds the layered steel-pipe example from a new project through the editors alone (typing
 // into their fields and cells), saves it, and compares the saved project and CPT files with the
 // example's value for value (the title line aside).
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -152,10 +153,16 @@ class ExampleProjectTest : public QObject {
     }
     layers->CloseWindow();
 
+    // The example keeps PI and YSR of its clay layers, ICP/MTD data whose columns show only while
+    // the offshore methods are on: the user turns them on to type them, and off again.
+    QAction* offshore = form.findChild<QAction*>("OptOffshore");
+    offshore->trigger();
     TypeLayerData(form, 0, {62, 30, 9, 1, 20}, {62, 30, 12, 1, 20});
     TypeLayerData(form, 1, {52, 800, 400, 25, 2}, {52, 1200, 600, 25, 1.8});
     TypeLayerData(form, 2, {65, 34, 25, 1, 40}, {65, 34, 35, 1, 40});
     TypeLayerData(form, 3, {56, 1800, 900, 20, 1.5}, {56, 2500, 1250, 20, 1.5});
+    offshore->trigger();
+    QVERIFY(messages.Entries.empty());
 
     const QString cone = dir.filePath("cone.txt");
     QFile coneFile(cone);

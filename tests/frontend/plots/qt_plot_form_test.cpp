@@ -79,8 +79,9 @@ class PlotFormTest : public QObject {
     const QStringList expected{"Show &Legend",   "Show &Soil Layer", "Show &Markers",
                                "&Font Size",     "&Line Width",      "&Graph Title",
                                "&Edit Legend",   "&Active Curves",   "&Print...",
-                               "P&age Setup",    "&Save To Disk...", "Curve #1",
-                               "Curve #2"};
+                               "P&age Setup",    "&Save To Disk...", "Save As P&NG...",
+                               "Save As S&VG...", "Save As P&DF...", "&Copy",
+                               "Copy &Data",     "Curve #1",         "Curve #2"};
     QCOMPARE(texts, expected);
     QMenu* markers = form->PlotMenu()->actions().at(2)->menu();
     QCOMPARE(ActionTexts(markers),

@@ -4,6 +4,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,6 +117,27 @@ class SideViewTest : public QObject {
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(printer.docName(), QString("Soil-Pile Profile"));
     QVERIFY(QFileInfo(dir.filePath("profile.pdf")).size() > 0);
+
+    // The Print button: a landscape preview of one page, printed into a PDF file even when no
+    // printer queue is installed.
+    int pages = -1;
+    bool landscape = false;
+    view.RunDialog = [&](QDialog& d) {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+      if (preview == nullptr) return int(QDialog::Rejected);
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      widget->updatePreview();
+      pages = widget->pageCount();
+      landscape = preview->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+      preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+      preview->printer()->setOutputFileName(dir.filePath("button.pdf"));
+      widget->print();
+      return int(QDialog::Accepted);
+    };
+    view.Button1->click();
+    QCOMPARE(pages, 1);
+    QVERIFY(landscape);
+    QVERIFY(QFileInfo(dir.filePath("button.pdf")).size() > 0);
   }
 
   void oneViewInTheAreaReadingTheProjectWhenActivated() {

@@ -68,9 +68,39 @@ struct TErrorCase {
     const char* Reason;
 };
 
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int k = 0; k < times; ++k) text += piece;
+    return text;
+}
+
 TEST(Evaluator, ErrorTexts)
 {
+    // The longest texts a field takes (32,767 characters) once crashed or took minutes and
+    // gigabytes; they are refused now, and what lies within the bounds still evaluates.
+    const std::string bangs = "3" + Repeated("!", 32766);
+    const std::string nestedSqrt = Repeated("sqrt(", 30000) + "1" + Repeated(")", 30000);
+    const std::string sqrtChain = Repeated("sqrt", 8000) + "1";
+    const std::string manyOperators = "1" + Repeated("+1", 16383);
+    const std::string manyGroups = Repeated("(1)+", 2000) + "1";
+    EXPECT_EQ(evaluator::Evaluate(Repeated("(", 100) + "2" + Repeated(")", 100)), 2.0);
+    EXPECT_EQ(evaluator::Evaluate("1" + Repeated("+1", 999)), 1000.0);
+    EXPECT_EQ(evaluator::Evaluate("3!!"), 720.0);
+    EXPECT_EQ(evaluator::Evaluate("-1E30"), -1e30);
+    EXPECT_EQ(evaluator::Evaluate(Repeated("-", 32766) + "5"), 5.0);  // pairs of signs cancel
+    const std::string deeper = Repeated("(", 101) + "2" + Repeated(")", 101);
+    const std::string longer = "1" + Repeated("+1", 1001);
     const TErrorCase cases[] = {
+        {bangs.c_str(), "the expression is nested more than 100 levels deep"},
+        {nestedSqrt.c_str(), "the expression is nested more than 100 levels deep"},
+        {deeper.c_str(), "the expression is nested more than 100 levels deep"},
+        {sqrtChain.c_str(), "the expression is nested more than 100 levels deep"},
+        {manyOperators.c_str(), "the expression has more than 1000 operations"},
+        {longer.c_str(), "the expression has more than 1000 operations"},
+        {manyGroups.c_str(), "the expression has more than 1000 operations"},
+        {"1.7976931348e308", "the value is larger than 1E30 in magnitude"},
+        {"-2E30", "the value is larger than 1E30 in magnitude"},
         {"", "entry cannot be blank"},
         {")(", "() (parentheses) do not match"},
         {"(2+3", "() (parentheses) do not match"},

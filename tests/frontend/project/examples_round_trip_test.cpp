@@ -36,9 +36,7 @@ TEST_F(ExampleRoundTrip, EveryExampleSavesAndReadsBackUnchanged)
         TProjectTables tables;
         TMessageRecorder messages;
         TProgramData original = TProgramData::CreateFromFile(example.string(), false, tables, messages);
-        // The only message an example may give is the fallback from an offshore method.
-        for (const auto& entry : messages.Entries)
-            EXPECT_EQ(entry.Text.rfind("File was created using Corvex offshore version", 0), 0u) << entry.Text;
+        EXPECT_TRUE(messages.Entries.empty());
         EXPECT_EQ(original.CptCount, static_cast<int>(original.CptPoints.size()));
 
         original.FileName = PathOf("first.cx6d");

@@ -146,31 +146,58 @@ TEST_F(ProgramDataLoad, ReadsTheLegacyLayout)
     EXPECT_EQ(p.CriticalDepthMode, 0);
 }
 
-TEST_F(ProgramDataLoad, OffshoreMethodFallsBackToFhwaWithAMessage)
+TEST_F(ProgramDataLoad, OffshoreSwitchAndTransferMethodAreKeptWithoutAMessage)
 {
     auto fileWith = [](const std::string& record7) {
         std::string text = kTwoLayers;
         text.replace(text.find("0 0.5 1 0 4 0 1 "), 16, record7);
         return text;
     };
-    WriteAll(PathOf("off.cx6d"), fileWith("0 0.5 1 0 7 1 1 "));
+    struct TCase {
+        const char* Record7;
+        int Offshore;
+        int Transfer;
+    };
+    for (const TCase& c : {TCase{"0 0.5 1 0 7 1 1 ", 1, 7}, TCase{"0 0.5 1 0 9 1 0 ", 1, 9},
+                           TCase{"0 0.5 1 0 7 0 1 ", 0, 7}, TCase{"0 0.5 1 0 4 1 1 ", 1, 4}}) {
+        WriteAll(PathOf("off.cx6d"), fileWith(c.Record7));
+        TProjectTables tables;
+        TMessageRecorder messages;
+        const TProgramData p = TProgramData::CreateFromFile(PathOf("off.cx6d"), false, tables, messages);
+        EXPECT_TRUE(messages.Entries.empty()) << c.Record7;
+        EXPECT_EQ(p.OffshoreEdition, c.Offshore) << c.Record7;
+        EXPECT_EQ(p.TransferMethod, c.Transfer) << c.Record7;
+    }
+}
+
+TEST_F(ProgramDataLoad, LegacyFileOpensWithTheOffshoreSwitchOff)
+{
+    // Stored switch 1 and ICP/MTD for the load-transfer curves: the legacy layout has no
+    // offshore methods, so the switch is off, none of 6 to 9 is selected and FHWA shapes the curves.
+    const std::string legacy =
+        "Old offshore pile\r\n\r\n\r\n"
+        "1 1 2 \r\n"
+        "0 0 36 34.5 29000000 50 \r\n"
+        "0 0 \r\n"
+        "0 1 1 0 7 1 \r\n"
+        "45 0 \r\n"
+        "0.0 1 0.8 110 32 20 \r\n"
+        "0 0 0.0 12 0.0 0.0 50000 0 0 \r\n"
+        "45 1 0.8 115 33 25 \r\n"
+        "0 0 0.0 20 0.0 0.0 90000 0 0 \r\n"
+        "0 \r\n"
+        "0 1 \r\n"
+        "0 0 \r\n"
+        "0 \r\n";
+    WriteAll(PathOf("old.cxd"), legacy);
     TProjectTables tables;
     TMessageRecorder messages;
-    TProgramData p = TProgramData::CreateFromFile(PathOf("off.cx6d"), false, tables, messages);
-    ASSERT_EQ(messages.Entries.size(), 1u);
-    EXPECT_EQ(messages.Entries[0].Kind, TMessageKind::Information);
-    EXPECT_EQ(messages.Entries[0].Text,
-              "File was created using Corvex offshore version\rusing an offshore computation method,\rso the "
-              "computation method will default to FHWA and\roffshore parameters will not be considered.\r\rIf you "
-              "do not want to lose the previous information,\rplease do not save this file!!.");
-    EXPECT_EQ(p.TransferMethod, 1);
+    const TProgramData p = TProgramData::CreateFromFile(PathOf("old.cxd"), true, tables, messages);
+    EXPECT_TRUE(messages.Entries.empty());
     EXPECT_EQ(p.OffshoreEdition, 0);
-
-    WriteAll(PathOf("on.cx6d"), fileWith("0 0.5 1 0 7 0 1 "));
-    TMessageRecorder quiet;
-    p = TProgramData::CreateFromFile(PathOf("on.cx6d"), false, tables, quiet);
-    EXPECT_TRUE(quiet.Entries.empty());
-    EXPECT_EQ(p.TransferMethod, 7);
+    EXPECT_EQ(p.TransferMethod, 1);
+    EXPECT_EQ(p.Methods, (std::array<std::int32_t, 9>{1, 1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(tables.LayerData(0).Cell(sand_column::kQc, 1).AsFloat(), 90000.0);  // the data stays
 }
 
 TEST_F(ProgramDataLoad, AreaModeDerivedWhenRecord14HoldsOneValue)

@@ -1,8 +1,12 @@
 #include "project/program_data.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
+#include "project/assign_error.h"
+#include "project/evaluator.h"
 #include "project/in_out_error.h"
+#include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "project_test_support.h"
 
@@ -206,6 +210,28 @@ TEST_F(ProgramDataSave, FailedSaveLeavesThePreviousFileIntact)
     EXPECT_THROW(project.Save(tables), EInOutError);
 }
 
+// Whatever entry accepts can be saved and opened again: the largest magnitudes entry takes come
+// back as the same values, and the largest double, once saved as 1.797693135E308 and then
+// unreadable, is refused at entry.
+TEST_F(ProgramDataSave, LargestEntriesReopenAsTheSameValues)
+{
+    EXPECT_THROW(evaluator::Evaluate("1.7976931348e308"), EAssignError);
+    TProjectTables tables;
+    TProgramData project = TProgramData::Create(tables);
+    project.TotalLength = evaluator::Evaluate("1E30");
+    project.Modulus = evaluator::Evaluate("-1e30");
+    tables.D.Cell(soil_column::kMaxSideFriction, 0).SetString("1e30");
+    project.FileName = PathOf("large.cx6d");
+    project.Save(tables);
+    TProjectTables reopenedTables;
+    TMessageRecorder messages;
+    const TProgramData reopened = TProgramData::CreateFromFile(project.FileName, false, reopenedTables, messages);
+    EXPECT_TRUE(messages.Entries.empty());
+    EXPECT_EQ(reopened.TotalLength, 1e30);
+    EXPECT_EQ(reopened.Modulus, -1e30);
+    EXPECT_EQ(reopenedTables.D.Cell(soil_column::kMaxSideFriction, 0).AsFloat(), 1e30);
+}
+
 TEST_F(ProgramDataSave, LineBreaksInTitlesDoNotSplitTheRecord)
 {
     TProjectTables tables;
@@ -232,7 +258,7 @@ TEST_F(ProgramDataSave, WaveFileOfAnEnglishPipePile)
     project.WaveTip[0] = 0;
     project.WaveTip[1] = 120;
     project.FileName = PathOf("wave.cx6d");
-    project.WriteWaveFile();
+    project.WriteWaveFile(tables);
     EXPECT_EQ(project.WaveFileName, PathOf("wave.gwi"));
     // Area (144 - 121) * 0.7854 = 18.0642; perimeter 12 * 3.1416 = 37.6992 in = 3.1416 ft.
     const std::string expected =
@@ -268,20 +294,68 @@ TEST_F(ProgramDataSave, WaveFileOfAnSIConcretePileWithShortTitle)
     project.PileType = 3;
     project.Circular = false;
     project.Perimeter = 1600;     // mm
+    project.TipArea = 0.16;       // m^2, a 400 mm square
     project.OuterDiameter = 400;  // mm
     project.Modulus = 30000000;   // kN/m^2
     project.WavePointCount = 1;
     project.WaveDepth[0] = 15;
     project.FileName = PathOf("si.cx6d");
-    project.WriteWaveFile();
+    project.WriteWaveFile(tables);
     const std::string text = ReadAll(project.WaveFileName);
     EXPECT_EQ(text.substr(0, 57), std::string(40, ' ') + "  VER. 2000 0 0\r\n");
-    // Area 400^2 * 0.7854 / 100 = 1256.64 cm^2; E/1000 = 30000; 23.56 kN/m^3; 1600/1000 = 1.6 m.
-    EXPECT_NE(text.find("\r\n  1.50E+01  1.26E+03  3.00E+04  2.36E+01  1.60E+00     4.000     1.000     0.010\r\n"),
+    // Area of the square section 0.16 m^2 = 1600 cm^2; E/1000 = 30000; 23.56 kN/m^3; 1600/1000 = 1.6 m.
+    EXPECT_NE(text.find("\r\n  1.50E+01  1.60E+03  3.00E+04  2.36E+01  1.60E+00     4.000     1.000     0.010\r\n"),
               std::string::npos);
     EXPECT_NE(text.find("\r\n    9.8100    9.8100\r\n"), std::string::npos);
     EXPECT_NE(text.find(" 1.50E+1 0.00E+0 0.00E+0   2.540   5.000   0.160   0.500   1.000    1.50    1.00\r\n"),
               std::string::npos);
+}
+
+// The area on the pile line is the section that the load-settlement computation takes at the
+// head, for every area mode and section shape, in in^2 (English) or cm^2 (SI).
+TEST_F(ProgramDataSave, WaveFileAreaFollowsTheAreaModeAndTheSectionShape)
+{
+    struct Case {
+        const char* what;
+        int units;
+        int pileType;
+        bool circular;
+        int areaMode;
+        double od, id, tipArea, sectionArea, firstTableArea;
+        double expected;
+    };
+    const Case cases[] = {
+        // English pipe 12 in x 11 in: (144 - 121) * 0.7854 = 18.0642 in^2.
+        {"English pipe, from the section", 1, 1, true, 0, 12, 11, 0, 0, 0, 18.0642},
+        // SI pipe 610 x 580 mm: (372100 - 336400) * 0.7854 / 100 = 280.3878 cm^2.
+        {"SI pipe, from the section", 2, 1, true, 0, 610, 580, 0, 0, 0, 280.3878},
+        // English H-pile of 26.1 in^2 steel: the tip area, not the diameters.
+        {"English H-pile, from the section", 1, 6, false, 0, 14, 0, 26.1, 0, 0, 26.1},
+        // SI H-pile: 0.0168 m^2 = 168 cm^2, not 0.
+        {"SI H-pile, from the section", 2, 6, false, 0, 0, 0, 0.0168, 0, 0, 168.0},
+        // 406 mm square concrete pile: 0.406^2 = 0.164836 m^2 = 1648.36 cm^2.
+        {"SI square concrete, from the section", 2, 3, false, 0, 406, 0, 0.164836, 0, 0, 1648.36},
+        {"English pipe, constant area", 1, 1, true, 1, 12, 11, 0, 20.5, 0, 20.5},
+        {"SI pipe, constant area", 2, 1, true, 1, 610, 580, 0, 0.03, 0, 300.0},
+        {"English H-pile, area along the pile", 1, 6, false, 2, 0, 0, 26.1, 0, 30.0, 30.0},
+        {"SI pipe, area along the pile", 2, 1, true, 2, 610, 580, 0, 0, 0.025, 250.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TProjectTables tables;
+        TProgramData project = TProgramData::Create(tables);
+        if (c.units == 2) project.SetUnits(2, tables);
+        project.PileType = c.pileType;
+        project.Circular = c.circular;
+        project.AreaMode = c.areaMode;
+        project.OuterDiameter = c.od;
+        project.InnerDiameter = c.id;
+        project.TipArea = c.tipArea;
+        project.SectionArea = c.sectionArea;
+        tables.Sectionaldata.Cell(section_column::kArea, 0).SetFloat(c.firstTableArea);
+        tables.Sectionaldata.Cell(section_column::kArea, 1).SetFloat(c.firstTableArea * 2 + 1);
+        EXPECT_NEAR(project.WaveSectionArea(tables), c.expected, 1e-9 * std::max(1.0, c.expected));
+    }
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(EngineExample, FileCutInsideTheLoadBlock) {
   Load(l, run.Project());
   EXPECT_FALSE(ReadPlotFile(cutPath, true, l.graphs, l.project, l.tables, l.messages));
   ASSERT_EQ(l.messages.Entries.size(), 1u);
-  EXPECT_EQ(l.messages.Entries[0].Text, "An error occured in running the main program.");
+  EXPECT_EQ(l.messages.Entries[0].Text.rfind("An error occured in running the main program.\rThe plot-data file", 0), 0u);
   // Everything before block L holds the new data.
   for (auto graph : {&TResultGraphs::pltSkin, &TResultGraphs::pltTip, &TResultGraphs::pltTotal,
                      &TResultGraphs::pltUSkin, &TResultGraphs::pltCombine,

@@ -94,6 +94,19 @@ TEST_F(AnalysisRunTest, CompletedRunLeavesCapacitiesInThePlotFile) {
   EXPECT_GT(summary.Capacities[3].Ultimate, 0.0);
 }
 
+// A project made outside the desktop program may come without a .cpt file: the engine is
+// handed a blank CPT path and runs it as a project without CPT data.
+TEST_F(AnalysisRunTest, ProjectWithoutCptFileRunsWithoutCptData) {
+  const fs::path project = copyExample("steel_pipe_layered");
+  fs::remove(folder_ / "steel_pipe_layered.cpt");
+  TAnalysisRun run(CORVEX_BIN_DIR);
+  const TAnalysisResult result = run.Run(project.string());
+  ASSERT_EQ(result.Outcome, TRunOutcome::EngineCalled);
+  EXPECT_EQ(result.EngineStatus, 0);
+  EXPECT_EQ(result.Paths.CptFile, "");
+  EXPECT_FALSE(fs::exists(folder_ / "steel_pipe_layered.cpt"));
+}
+
 TEST_F(AnalysisRunTest, EngineMissingOrPathTooLongRunsNothing) {
   const fs::path project = copyExample("too_shallow_profile");
   TAnalysisRun noEngine((folder_ / "no-such-folder").string());

@@ -16,7 +16,7 @@ class DataEditTest : public QObject {
  private slots:
   void labelShowsCaptionAndUnitOfTheSystem();
   void enterReplacesTheExpressionByItsValue();
-  void operatorAfterSelectAllExtendsTheValue();
+  void operatorOverTheWholeValueReplacesItAndAtTheCaretExtendsIt();
   void valueAboveTheLimitIsReportedAndClamped();
   void integerOnlyRefusesAFraction();
   void invalidEntryKeepsTheFocus();
@@ -53,12 +53,20 @@ void DataEditTest::enterReplacesTheExpressionByItsValue() {
   QVERIFY(messages.Entries.empty());
 }
 
-void DataEditTest::operatorAfterSelectAllExtendsTheValue() {
+void DataEditTest::operatorOverTheWholeValueReplacesItAndAtTheCaretExtendsIt() {
   TMessageRecorder messages;
   TDataEdit edit(messages);
   edit.show();
-  edit.SetNumber(5);
+  // "-20" typed over the selected length is a negative length, not 21.9456 - 20.
+  edit.SetNumber(21.9456);
   edit.selectAll();
+  QTest::keyClicks(&edit, "-20");
+  QCOMPARE(edit.text(), QString("-20"));
+  QTest::keyClick(&edit, Qt::Key_Enter);
+  QCOMPARE(edit.text(), QString("-20"));
+  // Without a selection an operator extends the value at the caret: arithmetic on a value.
+  edit.SetNumber(5);
+  edit.end(false);
   QTest::keyClicks(&edit, "*3");
   QCOMPARE(edit.text(), QString("5*3"));
   QTest::keyClick(&edit, Qt::Key_Enter);

@@ -15,7 +15,12 @@
 #include <clocale>
 #include <deque>
 
+#include <QListWidget>
+#include <QPushButton>
+
 #include "project/message_layer.h"
+#include "project/project_tables.h"
+#include "qt/qt_message_layer.h"
 #include "shell/committing_child.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
@@ -62,6 +67,11 @@ class MainFormTest : public QObject {
   void init();
   void cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing();
   void tooLargeTaperAngleStopsTheRunWithTheLargestAngle();
+  void checkErrorsStopTheRunAndADoubleClickOpensTheEditor();
+  void newProjectAsItComesSaysWhatIsMissing();
+  void warningsNeedRunAnywayAndAStoppedRunQuotesTheReport();
+  void failedRunQuotesTheReportsLastLine();
+  void listBoxChoices();
   void missingEngineLibraryIsReported();
   void runOfEachExampleLoadsResultsAndWritesTheWaveFile_data();
   void runOfEachExampleLoadsResultsAndWritesTheWaveFile();
@@ -106,6 +116,9 @@ void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   TScriptedDialogs dialogs;  // cancels
   TMainForm form(messages, dialogs);
   form.EngineFolder = CORVEX_BIN_DIR;
+  // A project that passes the check, never saved under a name of its own.
+  form.OpenProjectFile(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d", true);
+  form.Session().SetFileName("NewCorvex.cx6d");
   QDir::setCurrent(work_->path());
   form.CompRunClick();
   QCOMPARE(dialogs.SaveTitles, QStringList{"Save NewCorvex.cx6d As"});
@@ -120,21 +133,158 @@ void MainFormTest::tooLargeTaperAngleStopsTheRunWithTheLargestAngle() {
   TScriptedDialogs dialogs;
   TMainForm form(messages, dialogs);
   form.EngineFolder = CORVEX_BIN_DIR;
+  const QString path = CopyExample("steel_pipe_layered");
+  form.OpenProjectFile(path, true);
   TProgramData& project = form.Session().Project();
-  project.FileName = work_->filePath("taper.cx6d").toStdString();
-  project.Units = 1;
   project.Method(1) = 1;
   project.PileType = 2;  // timber
   project.TaperAngle = 1.0;
   project.OuterDiameter = 12.0;
+  project.InnerDiameter = 0.0;
   project.TotalLength = 50.0;
   form.CompRunClick();
-  // atan(6 / 600) / 0.01745 = 0.0099996667 / 0.01745 = 0.57305
+  // 12 - tan(0.01745) * 2 * 600 < 0; the largest angle atan(6 / 600) / 0.01745 = 0.57305.
+  QCOMPARE(messages.Entries.size(), std::size_t(1));
+  QCOMPARE(messages.Entries[0].Kind, TMessageKind::List);
+  const QString text = QString::fromStdString(messages.Entries[0].Text);
+  QVERIFY2(text.contains("\rerror: Pile Material: the taper angle 1 degrees closes the pile before its tip"), qPrintable(text));
+  QVERIFY2(text.contains("it must be smaller than 0.573 degrees."), qPrintable(text));
+  QCOMPARE(messages.ProceedCaptions, std::vector<std::string>{""});
+  QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
+}
+
+void MainFormTest::checkErrorsStopTheRunAndADoubleClickOpensTheEditor() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  std::vector<TEditorKind> opened;
+  form.EditorOpener = [&opened](TMainForm&, TEditorKind kind) { opened.push_back(kind); };
+  const QString path = CopyExample("steel_pipe_layered");
+  form.OpenProjectFile(path, true);
+  QFile original(path);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  const QByteArray before = original.readAll();
+  original.close();
+  form.Session().Project().TotalLength = -20;
+  form.Session().Tables().D.Cell(soil_column::kBottomDepth, 1).SetFloat(5);  // under layer 1 at 12 ft
+  messages.ListAnswers = {{TListChoice::TAction::OpenEntry, 1}};
+  form.CompRunClick();
   QCOMPARE(Texts(messages),
-           QStringList{"Taper angle is large since it generates a negative diameter at tip of pile.\r"
-                       "Taper angle should be smaller than 0.573 degrees.\rPlease check input data "});
-  QCOMPARE(messages.Entries[0].Kind, TMessageKind::Warning);
-  QVERIFY(!QFile::exists(work_->filePath("taper.cx6o")));
+           QStringList{"The analysis cannot start: the project has errors. Correct them and run it again.\r"
+                       "error: Circular Pile Properties: the total length TL is -20 ft; it must be greater than zero.\r"
+                       "error: Soil Layers, layer 2 (clay): the depth at the bottom (5 ft) is not below the bottom of "
+                       "layer 1 (12 ft); layer bottoms must increase downwards."});
+  QCOMPARE(messages.ProceedCaptions, std::vector<std::string>{""});  // no "Run anyway" with errors
+  QCOMPARE(opened, std::vector<TEditorKind>{TEditorKind::SoilLayers});
+  // Nothing was saved or run.
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  QCOMPARE(original.readAll(), before);
+  QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
+}
+
+void MainFormTest::newProjectAsItComesSaysWhatIsMissing() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  QDir::setCurrent(work_->path());
+  form.CompRunClick();
+  QVERIFY(dialogs.SaveTitles.isEmpty());  // stopped before the Save As dialog
+  QCOMPARE(messages.Entries.size(), std::size_t(1));
+  const QString text = QString::fromStdString(messages.Entries[0].Text);
+  for (const char* missing : {"error: Circular Pile Properties: the total length TL is 0 ft; it must be greater than zero.",
+                              "error: Circular Pile Properties: the outer diameter OD is 0 in; it must be greater than zero.",
+                              "error: Pile Material: the modulus of elasticity E is 0 lbs/in^2; it must be greater than zero.",
+                              "error: Soil Layers, layer 1 (sand): neither a friction angle nor a blow count is given at the top"})
+    QVERIFY2(text.contains(missing), missing);
+}
+
+void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  form.WordProcessor = work_->filePath("no-such-viewer");
+  const QString path = CopyExample("too_shallow_profile");
+  form.OpenProjectFile(path, true);
+  const QString base = work_->filePath("too_shallow_profile");
+  // The profile ends at 60 ft; the 80 ft pile of 24 in needs 80 + 2 * 24 / 12 = 84 ft.
+  const QString warning =
+      "The project has values outside the ranges usually expected. Check them, or run the analysis anyway.\r"
+      "warning: Soil Layers: the deepest layer ends at 60 ft, above the pile tip plus two pile diameters (84 ft); "
+      "the soil should extend at least that deep, or the analysis stops at its input checks.";
+
+  // Closing the list keeps the run from starting.
+  form.CompRunClick();
+  QCOMPARE(Texts(messages), QStringList{warning});
+  QCOMPARE(messages.ProceedCaptions, std::vector<std::string>{"Run anyway"});
+  QVERIFY(!QFile::exists(base + ".cx6o"));
+
+  // Run anyway: the engine stops at its input checks (status 1); the message quotes the report
+  // (F7.2 and F10.2 fields), offers it, and results of an earlier run no longer count.
+  messages.Entries.clear();
+  form.Session().SetResultsLoaded(true);
+  QFile stale(base + ".gwi");
+  QVERIFY(stale.open(QIODevice::WriteOnly));
+  stale.close();
+  messages.ListAnswers = {{TListChoice::TAction::Proceed, -1}};
+  messages.Answers = {TMessageAnswer::Yes};
+  form.CompRunClick();
+  QCOMPARE(Texts(messages),
+           (QStringList{warning,
+                        "The analysis stopped at its input checks; no results were computed.\r\r"
+                        "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r"
+                        "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\r\r"
+                        "Do you want to see the report?",
+                        // Yes went to the text viewer with the report.
+                        "An error occurred in running the Word Processor"}));
+  QCOMPARE(messages.Entries[1].Kind, TMessageKind::Confirmation);
+  QVERIFY(!Texts(messages).contains(kCompleted));
+  QVERIFY(QFile::exists(base + ".cx6o"));
+  QVERIFY(!form.Session().ResultsLoaded());
+  QVERIFY(!QFile::exists(base + ".gwi"));
+  QVERIFY(!form.findChild<QToolButton*>("SpeedCombine")->isEnabled());
+  QVERIFY(!form.EngineBound);
+}
+
+void MainFormTest::failedRunQuotesTheReportsLastLine() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  const QString path = CopyExample("steel_pipe_layered");
+  form.OpenProjectFile(path, true);
+  // A folder where the plot-data file belongs: the engine cannot write it and ends the run
+  // with status 2 and its reason in the report.
+  const QString plot = work_->filePath("steel_pipe_layered.cx6p");
+  QVERIFY(QDir().mkdir(plot));
+  messages.Answers = {TMessageAnswer::No};
+  form.CompRunClick();
+  QCOMPARE(Texts(messages), QStringList{"The analysis failed; no results were computed.\r\r"
+                                        "RUN ENDED: The plot-data file \"" + plot + "\" cannot be opened.\r\r"
+                                        "Do you want to see the report?"});
+  QCOMPARE(messages.Entries[0].Kind, TMessageKind::Confirmation);
+  QVERIFY(!form.Session().ResultsLoaded());
+  QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.gwi")));
+}
+
+void MainFormTest::listBoxChoices() {
+  TListBox box("Heading", {"error: one", "error: two"}, "");
+  QVERIFY(box.ProceedButton() == nullptr);
+  QListWidget* list = box.List();
+  QCOMPARE(list->count(), 2);
+  emit list->itemDoubleClicked(list->item(1));
+  QCOMPARE(box.Choice().Action, TListChoice::TAction::OpenEntry);
+  QCOMPARE(box.Choice().Entry, 1);
+
+  TListBox warnings("Heading", {"warning: one"}, "Run anyway");
+  QCOMPARE(warnings.ProceedButton()->text(), QString("Run anyway"));
+  QTest::mouseClick(warnings.ProceedButton(), Qt::LeftButton);
+  QCOMPARE(warnings.Choice().Action, TListChoice::TAction::Proceed);
+  TListBox closed("Heading", {"warning: one"}, "Run anyway");
+  QTest::mouseClick(closed.findChild<QPushButton*>("ListClose"), Qt::LeftButton);
+  QCOMPARE(closed.Choice().Action, TListChoice::TAction::Close);
 }
 
 void MainFormTest::missingEngineLibraryIsReported() {

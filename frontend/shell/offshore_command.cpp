@@ -1,0 +1,36 @@
+#include "shell/offshore_command.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "project/offshore_switch.h"
+#include "shell/committing_child.h"
+#include "shell/main_form.h"
+
+namespace corvex {
+
+void ToggleOffshoreMethods(TMainForm& form) {
+  TProjectSession& session = form.Session();
+  TProgramData& project = session.Project();
+  const bool on = project.OffshoreEdition != 1;
+  if (!on && OffshoreMethodChosen(project) &&
+      form.Messages().Confirm(kOffshoreOffQuestion) != TMessageAnswer::Yes) {
+    form.RefreshMenus();  // the check mark stays with the project's switch
+    return;
+  }
+  SetOffshoreEdition(project, session.Tables(), on);
+  session.SetModified(true);
+  // Open editors enable or drop the offshore controls and fields.
+  if (QMdiArea* mdi = form.MdiArea())
+    for (QMdiSubWindow* w : mdi->subWindowList())
+      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+  form.RefreshMenus();
+  form.RefreshCaption();
+}
+
+QString OffshoreStatusText(int offshoreEdition) {
+  return offshoreEdition == 1 ? "Offshore methods on: NGI, ICP/MTD, Fugro, UWA"
+                              : "Offshore methods off";
+}
+
+}  // namespace corvex
