@@ -77,7 +77,7 @@ class CorvexrunTest : public ::testing::Test {
 TEST_F(CorvexrunTest, HelpPrintsTheUsageOnStandardOutput) {
   const Outcome help = corvexrun("--help");
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_EQ(help.out.rfind("usage: corvexrun [--report] PROJECT.cx6d\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("--report"), std::string::npos);
 
   const Outcome wrong = corvexrun("--no-such-option");
@@ -95,15 +95,15 @@ TEST_F(CorvexrunTest, ProjectWithoutCptFileRuns) {
 }
 
 // A print interval of 0 ends the run at the engine's checks: the output ends with the run
-// status, after the reason, and says nothing about capacities.
+// status and then the reason, and says nothing about capacities.
 TEST_F(CorvexrunTest, FailedRunEndsWithItsReason) {
   const fs::path project = projectWithoutCpt(4, "1 0 8 ");
   const Outcome run = corvexrun(project.string());
   EXPECT_EQ(run.exitStatus, 2);
   const std::vector<std::string> lines = nonEmptyLines(run.out);
   ASSERT_GE(lines.size(), 2u) << run.out;
-  EXPECT_EQ(lines[lines.size() - 2], " RUN ENDED: The print interval (0) must be at least 1.");
-  EXPECT_EQ(lines.back(), "Run status: 2 (failed)");
+  EXPECT_EQ(lines[lines.size() - 2], "Run status: 2 (failed)");
+  EXPECT_EQ(lines.back(), "RUN ENDED: The print interval (0) must be at least 1.");
   EXPECT_EQ(run.out.find("No capacities"), std::string::npos);
 }
 
