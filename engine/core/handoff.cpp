@@ -1,5 +1,6 @@
 #include "core/handoff.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/free_format_reader.h"
@@ -25,7 +26,11 @@ std::string askForName(Console& console, const char* prompt) {
 }  // namespace
 
 std::string fixedField(const std::string& line, int width) {
-  std::string field = line.substr(0, static_cast<size_t>(width));
+  size_t end = std::min(line.size(), static_cast<size_t>(width));
+  // A field ends on a whole UTF-8 character: the bytes of a character cut by the width go too.
+  if (end < line.size())
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  std::string field = line.substr(0, end);
   const auto last = field.find_last_not_of(" \t\r\n");
   field.erase(last == std::string::npos ? 0 : last + 1);
   return field;

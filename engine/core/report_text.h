@@ -20,7 +20,11 @@ inline void writeEmptyLines(std::ostream& out, int n) {
 // A fixed-length text item: the text cut or blank-padded on the right to `length`, as a
 // blank-padded text variable of that length is printed.
 inline std::string fixedText(std::string_view text, std::size_t length) {
-  std::string s(text.substr(0, std::min(text.size(), length)));
+  std::size_t end = std::min(text.size(), length);
+  // The field ends on a whole UTF-8 character; blanks fill the bytes of a character cut off.
+  if (end < text.size())
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  std::string s(text.substr(0, end));
   s.resize(length, ' ');
   return s;
 }

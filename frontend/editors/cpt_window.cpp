@@ -22,7 +22,6 @@ namespace corvex {
 TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
   setObjectName("DlgInputMotion");
   setWindowTitle("Data of Cone Penetration Test");
-  setFixedSize(458, 456);
   for (auto& g : graphs_) {
     g = std::make_unique<TGraphPlot>();
     g->Caption = "CPT Data";
@@ -93,6 +92,9 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWind
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       EdtWord->setText(dialog.selectedFiles().front());
   });
+  // A fixed size of 458 by 422 or, when the captions in this font need more, as large as
+  // the content so that no label is cut.
+  setFixedSize(sizeHint().expandedTo(QSize(458, 422)));
   FormActivate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "editors/cpt_window.h"
 #include "editors/editor_window.h"
@@ -46,6 +47,22 @@ TEditorWindow* Create(TMainForm& main, TEditorKind kind) {
   }
 }
 
+// Shows a new child window at the size its content needs, kept within the frame when the
+// frame is large enough, and never smaller than the content's least size.
+void ShowAtContentSize(QMdiArea& area, QMdiSubWindow& sub) {
+  sub.setMinimumSize(sub.minimumSizeHint());
+  const QSize room = area.viewport()->size();
+  QSize size = sub.sizeHint().expandedTo(sub.minimumSizeHint());
+  if (room.isValid() && !room.isEmpty()) size = size.boundedTo(room).expandedTo(sub.minimumSizeHint());
+  sub.resize(size);
+  sub.showNormal();
+  // A window that would stick out past the frame's right or bottom edge moves back in.
+  QPoint at = sub.pos();
+  at.setX(std::max(0, std::min(at.x(), room.width() - size.width())));
+  at.setY(std::max(0, std::min(at.y(), room.height() - size.height())));
+  sub.move(at);
+}
+
 }  // namespace
 
 TEditorWindow* FindEditor(TMainForm& main, const QString& objectName) {
@@ -68,7 +85,7 @@ void OpenInputEditor(TMainForm& main, TEditorKind kind) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(editor->windowTitle());
   editor->WatchActivation(sub);
-  sub->show();
+  ShowAtContentSize(*main.MdiArea(), *sub);
   main.MdiArea()->setActiveSubWindow(sub);
 }
 
@@ -92,7 +109,7 @@ void OpenTableWindow(TMainForm& main, TGridTable& table) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(form->windowTitle());
   form->WatchActivation(sub);
-  sub->show();
+  ShowAtContentSize(*main.MdiArea(), *sub);
   main.MdiArea()->setActiveSubWindow(sub);
 }
 

@@ -36,6 +36,7 @@ bool TEditorWindow::Deactivate() {
     return false;
   }
   StoreControls();
+  main_.ProjectCommitted(ChangeName());
   return true;
 }
 

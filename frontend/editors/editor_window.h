@@ -31,6 +31,7 @@ class TEditorWindow : public QWidget, public TCommittingChild {
   // Stores every control into the project; with an invalid numeric field the window is shown
   // again instead and false is returned.
   void FormDeactivate() override;
+  bool CommitEdits() override { return Deactivate(); }
   // Loads the controls again (the unit system changed the stored values).
   void ReloadFromProject() override { FormActivate(); }
   bool Deactivate();
@@ -44,6 +45,8 @@ class TEditorWindow : public QWidget, public TCommittingChild {
 
  protected:
   virtual void LoadControls() = 0;
+  // The short name of a change made in this window, shown as "Undo <name>" (the caption).
+  virtual QString ChangeName() const { return windowTitle(); }
   virtual void StoreControls() = 0;
   void closeEvent(QCloseEvent* event) override;
 

@@ -84,7 +84,9 @@ void TMethodWindowLogic::Store(const TMethodChoices& c, TProgramData& project, T
 {
     project.TransferMethod = c.TransferMethod;
     if (project.TransferMethod > kFhwa) project.TaperAngle = 0.0;
-    SetUserColumnsVisible(tables, c.TransferMethod == kUserSpecified);
+    // The user unit values are kept, and shown in the table windows, while the user-specified
+    // method is chosen in either place.
+    SetUserColumnsVisible(tables, c.TransferMethod == kUserSpecified || IsChecked(c, kUserSpecified));
     for (int k = 1; k <= 9; ++k) project.Method(k) = IsChecked(c, k) ? 1 : 0;
     if (c.Tension) {
         project.LoadingType = 1;

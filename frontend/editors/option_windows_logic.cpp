@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "project/program_data.h"
+#include "project/utf8_text.h"
 
 double ShownIncrement(double increment) { return increment < 0.000001 ? 1.0 : increment; }
 
@@ -23,6 +24,5 @@ std::string TitleLine(const std::string& text)
     std::string line;
     for (char c : text)
         if (c != '\r' && c != '\n') line += c;
-    if (line.size() > 80) line.resize(80);
-    return line;
+    return CutToCharacters(line, 80);
 }

@@ -12,6 +12,7 @@
 
 #include "editors/editor_opener.h"
 #include "editors/pile_picture.h"
+#include "editors/section_examples.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
@@ -290,9 +291,17 @@ TfrmNCsection::TfrmNCsection(TMainForm& main, QWidget* parent) : TSectionWindow(
     AddField(grid, row++, field);
   }
   left->addLayout(grid);
-  for (const char* text : {"Examples:", "P = 2(L1+L2)", "A = L1x L2", "A = 2(L1xW1) + (L2 - 2xW1) x W2",
-                           "For very soft clays, use:"})
-    left->addWidget(new QLabel(text, this));
+  // The examples: each rule beside a section with the dimensions it uses marked.
+  left->addWidget(new QLabel("Examples:", this));
+  auto* examples = new QGridLayout;
+  examples->addWidget(new TSectionExamples(TSectionExamples::TShape::Square, this), 0, 0, 2, 1);
+  examples->addWidget(new QLabel("P = 2(L1+L2)", this), 0, 1, Qt::AlignBottom);
+  examples->addWidget(new QLabel("A = L1x L2", this), 1, 1, Qt::AlignTop);
+  examples->addWidget(new TSectionExamples(TSectionExamples::TShape::SteelBeam, this), 2, 0);
+  examples->addWidget(new QLabel("A = 2(L1xW1) + (L2 - 2xW1) x W2", this), 2, 1);
+  examples->setColumnStretch(1, 1);
+  left->addLayout(examples);
+  left->addWidget(new QLabel("For very soft clays, use:", this));
   left->addWidget(CloseButton(this), 0, Qt::AlignRight);
   layout->addLayout(left);
   auto* picture = new TPilePicture(1, this);

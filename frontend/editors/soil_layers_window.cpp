@@ -11,10 +11,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 #include "editors/layer_data_window.h"
+#include "editors/soil_type_change.h"
+#include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "shell/data_edit.h"
@@ -24,7 +27,18 @@ namespace corvex {
 
 namespace {
 constexpr int kColumnWidths[7] = {131, 72, 94, 106, 106, 135, 135};
-}
+
+// A soil-type list laid over a grid cell. The wheel scrolls the grid, never the list: a
+// pointer resting on the cell while the grid is scrolled must not change a layer's type. An
+// opened list takes the wheel in its own popup.
+class TGridCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+}  // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
   setObjectName("DlgSoilLayers");
@@ -107,7 +121,8 @@ void TDlgSoilLayers::ShowRows() {
     auto* button = new QPushButton(QString("Edit Layer %1").arg(layer + 1));
     connect(button, &QPushButton::clicked, this, [this, layer] { ButtonClick(layer); });
     LayerGrid->setCellWidget(layer, 0, button);
-    auto* combo = new QComboBox;
+    auto* combo = new TGridCombo;
+    combo->setFocusPolicy(Qt::StrongFocus);
     if (r.SoilType != kSilt || siltOffered_) {
       combo->addItems({"Sand", "Clay"});
       if (siltOffered_) combo->addItem("Silt");
@@ -155,6 +170,7 @@ void TDlgSoilLayers::ButtonAddClick() {
   ShowRows();
   LayerGrid->scrollToBottom();
   MarkModified();
+  CommitStep("Add Layer");
 }
 
 void TDlgSoilLayers::ButtonInsClick() {
@@ -162,17 +178,19 @@ void TDlgSoilLayers::ButtonInsClick() {
   logic_.Insert(Tables());
   ShowRows();
   MarkModified();
+  CommitStep("Insert Layer");
 }
 
 void TDlgSoilLayers::ButtonDelClick() {
   if (!FieldsValid() || !logic_.DeleteEnabled()) return;
   if (ConfirmDeletion->isChecked()) {
     const std::string text = "Do you want to delete soil layer in row " + std::to_string(logic_.CurrentRow + 1);
-    if (Messages().Confirm(text) != TMessageAnswer::Yes) return;
+    if (Messages().ConfirmYesNo(text) != TMessageAnswer::Yes) return;
   }
   logic_.Delete(Tables());
   ShowRows();
   MarkModified();
+  CommitStep("Delete Layer");
 }
 
 void TDlgSoilLayers::ButtonClick(int layer) {
@@ -182,12 +200,31 @@ void TDlgSoilLayers::ButtonClick(int layer) {
   logic_.Store(Tables());
   TDlgSoils dialog(Main(), layer + 1, logic_.Rows[static_cast<std::size_t>(layer)].SoilType, this);
   dialog.exec();
+  CommitStep(QString("Layer %1 Data").arg(layer + 1));
   ShowRows();
 }
 
 void TDlgSoilLayers::ComboChange(int layer, int index) {
-  logic_.ChangeType(Tables(), layer, index + 1);
+  if (layer < 0 || layer >= logic_.LayerCount()) return;
+  const int oldType = logic_.Rows[static_cast<std::size_t>(layer)].SoilType;
+  const int newType = index + 1;
+  // Entered values that the new type has no place for are lost: the user decides first.
+  const auto cleared = ValuesClearedByTypeChange(Tables(), layer, newType);
+  if (!cleared.empty() &&
+      Messages().Confirm(TypeChangeQuestion(layer + 1, oldType, newType, cleared)) != TMessageAnswer::Yes) {
+    if (QComboBox* combo = Combo(layer)) combo->setCurrentIndex(oldType - 1);
+    return;
+  }
+  logic_.ChangeType(Tables(), layer, newType);
   MarkModified();
+  if (newType != oldType) CommitStep("Soil Type");
+}
+
+void TDlgSoilLayers::CommitStep(const QString& what) {
+  // The grid's values go with the change, so that undoing it restores the layers as they
+  // were shown before it.
+  logic_.Store(Tables());
+  Main().ProjectCommitted(what);
 }
 
 }  // namespace corvex

@@ -40,8 +40,11 @@ class TDlgSoilLayers : public TEditorWindow {
  protected:
   void LoadControls() override;
   void StoreControls() override;
+  QString ChangeName() const override { return "Soil Layers"; }
 
  private:
+  // Layers added, inserted or deleted, a type changed, a layer's data edited: one undo step.
+  void CommitStep(const QString& what);
   // Writes the rows into the grid and lays the controls over the cells.
   void ShowRows();
   void EnableButtons();

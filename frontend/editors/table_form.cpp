@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -159,8 +161,9 @@ void TTableForm::Refresh() {
   for (int g = 0; g < static_cast<int>(columns_.size()); ++g) {
     const int type = table_.Column(columns_[static_cast<std::size_t>(g)]).TypeCode();
     const int least = type == 0 ? inch * 3 / 2 : type == 3 ? inch * 2 : type == 2 ? inch / 2 : 0;
-    Grid->setColumnWidth(g, std::max(Grid->columnWidth(g), least));
+    Grid->setColumnWidth(g, std::max({Grid->columnWidth(g), least, HeadingWidth(g)}));
   }
+  FitGridWidth();
   const bool shown = TTableFormLogic::ButtonsShown(table_);
   for (QPushButton* b : {BtnAdd, BtnIns, BtnDel}) b->setVisible(shown);
   BtnAdd->setEnabled(TTableFormLogic::AddEnabled(table_));
@@ -174,6 +177,27 @@ void TTableForm::Refresh() {
   Grid->setVerticalScrollBarPolicy(table_.RowCount() > kMaxShownRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   filling_ = false;
   QMetaObject::invokeMethod(this, [this] { EditCurrentCell(); }, Qt::QueuedConnection);
+}
+
+// The widest line of a column's heading plus two blanks and the header's own margins.
+int TTableForm::HeadingWidth(int gridColumn) const {
+  const QTableWidgetItem* heading = Grid->horizontalHeaderItem(gridColumn);
+  if (!heading) return 0;
+  const QFontMetrics metrics(Grid->horizontalHeader()->font());
+  int widest = 0;
+  for (const QString& line : heading->text().split('\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line + "  "));
+  return widest + 2 * Grid->style()->pixelMetric(QStyle::PM_HeaderMargin) + metrics.averageCharWidth();
+}
+
+// The grid is as wide as its row numbers and every column, so no horizontal scroll bar is needed.
+void TTableForm::FitGridWidth() {
+  int width = Grid->verticalHeader()->width() + 2 * Grid->frameWidth();
+  for (int g = 0; g < Grid->columnCount(); ++g) width += Grid->columnWidth(g);
+  if (Grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || table_.RowCount() > kMaxShownRows)
+    width += Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  Grid->setMinimumWidth(width);
+  Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TTableForm::PlaceTopLeft() {
@@ -227,6 +251,13 @@ bool TTableForm::StoreCell(int row, int gridColumn) {
     badRow_ = row;
     badColumn_ = gridColumn;
     Messages().Information(error.what());
+    // The click that left the cell may already have moved the current cell: it goes back to
+    // the refused entry once the message is answered.
+    QMetaObject::invokeMethod(this, [this, row, gridColumn] {
+      if (badRow_ != row || badColumn_ != gridColumn || row >= Grid->rowCount()) return;
+      Grid->setCurrentCell(row, gridColumn);
+      EditCurrentCell();
+    }, Qt::QueuedConnection);
     return false;
   }
   badRow_ = badColumn_ = -1;

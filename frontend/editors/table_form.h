@@ -46,6 +46,8 @@ class TTableForm : public TEditorWindow {
   bool StoreCell(int row, int gridColumn);
   void Retitle();
   // Sizes the row-number column and lays the top-left text over the grid's corner cell.
+  int HeadingWidth(int gridColumn) const;
+  void FitGridWidth();
   void PlaceTopLeft();
   // Opens the text editor of the current cell, so that typing always edits in place.
   void EditCurrentCell();

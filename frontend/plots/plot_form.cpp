@@ -41,6 +41,9 @@ class TPlotArea : public QWidget {
   }
 
  protected:
+  // A usable size when the frame arranges its windows (cascade): about 6.5 by 4.5 inches.
+  QSize sizeHint() const override { return {logicalDpiX() * 13 / 2, logicalDpiY() * 9 / 2}; }
+  QSize minimumSizeHint() const override { return {logicalDpiX() * 3, logicalDpiY() * 2}; }
   void paintEvent(QPaintEvent*) override { form_.Paint(*this); }
   void resizeEvent(QResizeEvent*) override { form_.AreaResized(); }
   void mousePressEvent(QMouseEvent* e) override { form_.PressAt(PixelOf(e->pos()), e->button()); }
@@ -55,7 +58,8 @@ class TPlotArea : public QWidget {
 
 TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), graph_(graph) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("PlotForm"));
+  // The graph's name from the start; the mouse position joins it once the mouse moves over.
+  setWindowTitle(graph_.Caption.empty() ? QStringLiteral("PlotForm") : QString::fromStdString(graph_.Caption));
   setFont(TQtCanvas::GraphFont(kWindowFontHeight));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -144,6 +148,12 @@ void TPlotForm::ShowAndRaise() {
   frame->raise();
   if (sub != nullptr && sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
   else activateWindow();
+}
+
+bool TPlotForm::PrintWindow() {
+  if (!print_->isEnabled()) return false;
+  print_->trigger();
+  return true;
 }
 
 void TPlotForm::Destroy() {
@@ -258,8 +268,10 @@ void TPlotForm::RefreshLegendItems() {
     item->setBackground(Qt::white);
     item->setSizeHint(QSize(1, LegendItemHeight()));
   }
-  if (needed + 2 * legend_->frameWidth() > legend_->width())
+  if (needed + 2 * legend_->frameWidth() > legend_->width()) {
     legend_->resize(needed + 2 * legend_->frameWidth(), legend_->height());
+    if (!legendMovedByUser_) PlaceLegendAtPlotCorner();
+  }
   legend_->viewport()->update();
 }
 
@@ -277,6 +289,7 @@ void TPlotForm::SizeLegend() {
   const int height = legend_->count() * LegendItemHeight() + 3;
   legend_->resize(width + 2 * legend_->frameWidth(), height + 2 * legend_->frameWidth());
   RefreshLegendItems();
+  if (!legendMovedByUser_) PlaceLegendAtPlotCorner();
 }
 
 void TPlotForm::KeepLegendInside() {
@@ -307,6 +320,7 @@ void TPlotForm::SetSizeFont(int size) {
   graph_.SizeFont = size;
   SizeLegend();
   LayOut();
+  if (!legendMovedByUser_) PlaceLegendAtPlotCorner();
 }
 
 void TPlotForm::SetWidthLine(int width) {
@@ -327,12 +341,9 @@ void TPlotForm::AreaResized() {
   LegendIntoOutput = false;
   ScreenPatterns = false;
   LayOut();
-  if (!legendPlacedOnScreen_ && area_->isVisible()) {
-    // The window opens at its final (maximised) size only when shown: the legend's
-    // bottom-right corner goes to the plot's bottom-right corner then.
-    legendPlacedOnScreen_ = true;
-    PlaceLegendAtPlotCorner();
-  }
+  // Until the user moves it, the legend stays at the plot's bottom-right corner whatever size
+  // the window takes (maximised on opening, restored, cascaded, tiled).
+  if (!legendMovedByUser_) PlaceLegendAtPlotCorner();
   KeepLegendInside();
 }
 
@@ -467,6 +478,7 @@ bool TPlotForm::eventFilter(QObject* watched, QEvent* event) {
       if (!draggingLegend_) return false;
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint inArea = area_->mapFromGlobal(e->globalPosition().toPoint()) - legendGrab_;
+      legendMovedByUser_ = true;
       legend_->move(inArea);
       KeepLegendInside();
       return true;

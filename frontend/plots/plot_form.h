@@ -9,6 +9,7 @@
 #include "results/graph_layout.h"
 #include "results/graph_plot.h"
 #include "results/graph_render.h"
+#include "plots/printable_window.h"
 
 class QAction;
 class QActionGroup;
@@ -19,7 +20,7 @@ namespace corvex {
 
 class TPlotArea;
 
-class TPlotForm : public QMainWindow, public TPlotWindow {
+class TPlotForm : public QMainWindow, public TPlotWindow, public TPrintableWindow {
   Q_OBJECT
 
  public:
@@ -37,6 +38,8 @@ class TPlotForm : public QMainWindow, public TPlotWindow {
   // TPlotWindow
   void ShowAndRaise() override;
   void Destroy() override;
+  // TPrintableWindow: the Plot menu's Print command.
+  bool PrintWindow() override;
 
   TGraphPlot& Graph() { return graph_; }
   const TDataRange& CurrentRange() const { return current_; }
@@ -135,7 +138,8 @@ class TPlotForm : public QMainWindow, public TPlotWindow {
   TPixelPoint bandAnchor_;
   TPixelPoint bandCorner_;
 
-  bool legendPlacedOnScreen_ = false;
+  // The legend follows the plot's bottom-right corner until the user drags it elsewhere.
+  bool legendMovedByUser_ = false;
   bool draggingLegend_ = false;
   QPoint legendGrab_;
 };

@@ -35,8 +35,10 @@ void TQtCanvas::SetPen(TColor color, int width, TPenStyle style) {
   pen_ = QPen(ToQColor(color), std::max(width, 1),
               style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap,
               Qt::MiterJoin);
-  // A one-pixel pen stays one device pixel whatever the transformation.
-  if (width <= 1) pen_.setWidth(0);
+  // A one-pixel pen stays one device pixel whatever the transformation, except on a screen
+  // of more than one device pixel per pixel (double scale), where it keeps its width in
+  // pixels so that the graph looks as at single scale.
+  if (width <= 1 && painter_.device() != nullptr && painter_.device()->devicePixelRatio() <= 1) pen_.setWidth(0);
   painter_.setPen(pen_);
 }
 
@@ -54,6 +56,10 @@ void TQtCanvas::SetBrush(TColor color, TFillStyle style) {
   }
   brush_ = QBrush(ToQColor(color), qtStyle);
   brushNeedsWhiteGround_ = qtStyle != Qt::NoBrush && qtStyle != Qt::SolidPattern;
+  // Hatches are laid out in device pixels: at double scale they are stretched to keep the
+  // spacing and line width they have at single scale.
+  const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1.0;
+  if (brushNeedsWhiteGround_ && ratio > 1) brush_.setTransform(QTransform::fromScale(ratio, ratio));
   painter_.setBrush(brush_);
 }
 
@@ -66,6 +72,9 @@ void TQtCanvas::SetPatternBrush(TColor color, const TPattern& pattern) {
       bits.setPixel(column, row, pattern.At(column, row) ? 1 : 0);
   brush_ = QBrush(ToQColor(color), QBitmap::fromImage(bits));
   brushNeedsWhiteGround_ = true;
+  // One pattern dot per pixel, so two by two device pixels at double scale.
+  const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1.0;
+  if (ratio > 1) brush_.setTransform(QTransform::fromScale(ratio, ratio));
   painter_.setBrush(brush_);
 }
 

@@ -70,7 +70,8 @@ void TReportWindow::BuildMenuAndBars() {
   add(QStringLiteral("&Copy"), QKeySequence::Copy, [this] { editor_->copy(); });
   add(QStringLiteral("Select &All"), QKeySequence::SelectAll, [this] { editor_->selectAll(); });
   menu->addSeparator();
-  add(QStringLiteral("&Print..."), QKeySequence::Print, [this] { PrintClick(); });
+  // Ctrl+P belongs to the main window's File > Print, which sends it to the active report.
+  add(QStringLiteral("&Print..."), QKeySequence(), [this] { PrintClick(); });
   add(QStringLiteral("Save as P&DF..."), QKeySequence(), [this] { SaveAsPdfClick(); });
   add(QStringLiteral("Open in &External Viewer"), QKeySequence(), [this] {
     if (OnOpenExternal) OnOpenExternal(path_);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "plots/printable_window.h"
 #include "results/report_outline.h"
 
 class QComboBox;
@@ -22,7 +23,7 @@ class TMessageLayer;
 
 namespace corvex {
 
-class TReportWindow : public QMainWindow {
+class TReportWindow : public QMainWindow, public TPrintableWindow {
   Q_OBJECT
 
  public:
@@ -42,6 +43,11 @@ class TReportWindow : public QMainWindow {
   // Writes the report as a PDF file; false when it cannot be written.
   bool SaveAsPdf(const QString& file) const;
   void PrintClick();
+  // TPrintableWindow: the main window's File > Print (Ctrl+P) prints the active report.
+  bool PrintWindow() override {
+    PrintClick();
+    return true;
+  }
   void SaveAsPdfClick();
 
   QPlainTextEdit* Editor() const { return editor_; }

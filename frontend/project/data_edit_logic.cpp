@@ -28,7 +28,12 @@ std::string HexText(double value)
 
 } // namespace
 
-double TDataEditLogic::Number() const { return evaluator::Evaluate(text_); }
+double TDataEditLogic::Number() const
+{
+    // An untouched field gives back the exact value it was set to, not its rounded text.
+    if (text_ == shownText_) return shownValue_;
+    return evaluator::Evaluate(text_);
+}
 
 std::string TDataEditLogic::DisplayText(double value) const
 {
@@ -38,7 +43,17 @@ std::string TDataEditLogic::DisplayText(double value) const
 void TDataEditLogic::SetNumber(double value)
 {
     if (!loading_) value = std::clamp(value, minVal_, maxVal_);
-    text_ = DisplayText(value);
+    if (hex_ || !std::isfinite(value)) {
+        text_ = DisplayText(value);
+        shownText_.clear();
+        return;
+    }
+    // Ten significant digits, as the project file keeps them: a converted or computed value
+    // shows no binary noise ("0.01773480324", not "0.017734803239999982"), while the field
+    // keeps the exact value for as long as its text is not edited.
+    text_ = FormatGeneral10(value);
+    shownText_ = text_;
+    shownValue_ = value;
 }
 
 void TDataEditLogic::PullValueIntoLimits()

@@ -16,7 +16,8 @@ public:
     // Evaluates the text (EAssignError when it is not a valid expression).
     double Number() const;
     // Clamps the value into the limits (unless the field is being loaded from its stored
-    // settings) and shows it.
+    // settings) and shows it with ten significant digits; Number() returns the exact value
+    // until the text is edited.
     void SetNumber(double value);
 
     bool IntegerOnly() const { return integerOnly_; }
@@ -58,6 +59,9 @@ private:
     void PullValueIntoLimits();
 
     std::string text_ = "0";
+    // The text SetNumber showed and the exact value behind it.
+    std::string shownText_ = "0";
+    double shownValue_ = 0.0;
     bool integerOnly_ = false;
     bool hex_ = false;
     double minVal_ = -std::numeric_limits<double>::max();

@@ -30,6 +30,11 @@ public:
     virtual void Warning(const std::string& text) = 0;
     // A confirmation box with Yes, No and Cancel buttons; returns the button pressed.
     virtual TMessageAnswer Confirm(const std::string& text) = 0;
+    // A confirmation box with only Yes and No; returns Yes or No.
+    virtual TMessageAnswer ConfirmYesNo(const std::string& text)
+    {
+        return Confirm(text) == TMessageAnswer::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+    }
     // A box with a heading and a list of entries (one line each). A double-click on an entry
     // chooses OpenEntry; a non-empty proceedCaption adds a button of that caption that chooses
     // Proceed; closing chooses Close. Without a list window of its own, a layer shows the heading
@@ -56,6 +61,7 @@ public:
     struct TEntry {
         TMessageKind Kind;
         std::string Text;
+        bool YesNoOnly = false;  // a confirmation without a Cancel button
     };
 
     void ShowMessage(const std::string& text) override { Entries.push_back({TMessageKind::Plain, text}); }
@@ -80,6 +86,13 @@ public:
         const TListChoice choice = ListAnswers.front();
         ListAnswers.pop_front();
         return choice;
+    }
+
+    TMessageAnswer ConfirmYesNo(const std::string& text) override
+    {
+        const TMessageAnswer answer = Confirm(text);
+        Entries.back().YesNoOnly = true;
+        return answer == TMessageAnswer::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
     }
 
     std::vector<TEntry> Entries;

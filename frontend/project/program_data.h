@@ -11,6 +11,7 @@
 
 class TProjectTables;
 class TMessageLayer;
+class TWordReader;
 
 // One cone-penetration point: X is the cone resistance qc, Y the depth.
 struct TCptPoint {
@@ -33,10 +34,25 @@ public:
     static TProgramData CreateFromFile(const std::string& path, bool legacy, TProjectTables& tables,
                                        TMessageLayer& messages);
 
-    // Writes the project file and the CPT file. Each file is written beside its target first and
-    // replaces it only when complete, so a failed save leaves the previous file intact. Failures
-    // raise EInOutError.
+    // Writes the project file and the CPT file as a pair: both are written completely beside
+    // their targets and flushed to disk before either replaces its target, so a failed save
+    // leaves both previous files intact. Failures raise EInOutError naming the file and the
+    // system's reason.
     void Save(TProjectTables& tables);
+
+    // The texts Save would write now (project file and CPT file), without changing the project.
+    std::string ProjectText(TProjectTables& tables) const;
+    std::string CptText() const;
+
+    // Puts the project back into the state two such texts describe (an undo step). The file
+    // paths, the kept results and the CPT import settings stay as they are; the CPT points are
+    // read back only when their text differs from the current one.
+    void RestoreFromTexts(const std::string& projectText, const std::string& cptText, TProjectTables& tables);
+
+    // The user-specified unit skin friction and end bearing are kept when the user-specified
+    // method is selected for the load-transfer curves or among the capacity methods; otherwise
+    // saving clears them.
+    bool UserUnitValuesKept() const { return TransferMethod == 5 || Method(5) == 1; }
 
     // Writes the GRLWEAP input file (.gwi) from the kept results (WavePointCount, WaveDepth,
     // WaveSkin, WaveTip), with the pile's cross-section area at the head from WaveSectionArea.
@@ -113,10 +129,14 @@ public:
 
 private:
     void ReadProject(const std::string& path, bool legacy, TProjectTables& tables, TMessageLayer& messages);
-    // Returns the unit flag of the file (line 1): the system its points are written in.
+    void ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables);
+    // Both return the unit flag of the CPT text (line 1): the system its points are written in.
     int ReadCptFile(const std::string& path);
-    std::string ProjectText(TProjectTables& tables);
-    std::string CptText() const;
+    int ReadCptWords(TWordReader& r);
+    // What Save changes in the project before writing: a print interval or increment of 0
+    // becomes 1, a circular section's tip area 0, and the user unit values are cleared when
+    // the user-specified method is not selected.
+    void ApplySaveRules(TProjectTables& tables);
     std::string WaveText(TProjectTables& tables);
 
     // The CPT file beside an opened project that exists but could not be read: saving does not

@@ -171,6 +171,17 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
     for (TGridTable* table : tables.All()) table->SetRowCount(0);
     try {
         TWordReader r(path);
+        ReadProjectWords(r, legacy, tables);
+    } catch (const EInOutError& error) {
+        messages.Information(error.what());
+    }
+    tables.FillToMinimum();
+    tables.ResetChanged();
+}
+
+void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables)
+{
+    {
         Title = r.ReadLine();
         Designer = r.ReadLine();
         JobNumber = r.ReadLine();
@@ -250,16 +261,61 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
             CriticalDepthMode = r.ReadInteger();
             CriticalDepth = r.ReadFloat();
         }
-    } catch (const EInOutError& error) {
-        messages.Information(error.what());
+    }
+}
+
+void TProgramData::RestoreFromTexts(const std::string& projectText, const std::string& cptText,
+                                    TProjectTables& tables)
+{
+    const bool samePoints = cptText == CptText();
+    TProgramData restored = Create(tables);
+    // What the texts do not describe stays as it is.
+    restored.FileName = FileName;
+    restored.WaveFileName = WaveFileName;
+    restored.CptFileName = CptFileName;
+    restored.WaveDepth = WaveDepth;
+    restored.WaveSkin = WaveSkin;
+    restored.WaveTip = WaveTip;
+    restored.WavePointCount = WavePointCount;
+    restored.CptImportFileName = CptImportFileName;
+    restored.CptDataLines = CptDataLines;
+    restored.CptHeaderLines = CptHeaderLines;
+    restored.CptColumns = CptColumns;
+    restored.unreadCptFile_ = unreadCptFile_;
+
+    for (TGridTable* table : tables.All()) table->SetRowCount(0);
+    try {
+        TWordReader words = TWordReader::FromText(projectText);
+        restored.ReadProjectWords(words, false, tables);
+    } catch (const EInOutError&) {
+        // Keeps what was read; the texts come from the program's own writer.
     }
     tables.FillToMinimum();
     tables.ResetChanged();
+
+    if (samePoints) {
+        restored.CptPoints = std::move(CptPoints);
+        restored.CptCount = CptCount;
+    } else {
+        try {
+            TWordReader words = TWordReader::FromText(cptText);
+            restored.ReadCptWords(words);
+        } catch (const EInOutError&) {
+            restored.CptPoints.clear();
+            restored.CptCount = 0;
+        }
+    }
+    *this = std::move(restored);
 }
 
 int TProgramData::ReadCptFile(const std::string& path)
 {
     TWordReader r(path);
+    return ReadCptWords(r);
+}
+
+int TProgramData::ReadCptWords(TWordReader& r)
+{
     const int flag = r.ReadInteger();
     const int count = CheckedCount(r.ReadInteger(), kMaxCptPoints);
     std::vector<TCptPoint> points;

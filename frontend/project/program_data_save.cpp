@@ -27,6 +27,12 @@ std::string SingleLine(std::string text)
 
 double Cell(TGridTable& table, int column, int row) { return table.Cell(column, row).AsFloat(); }
 
+// A user-specified unit value is written as 0 unless the user-specified method is selected.
+std::string UserValue(TGridTable& data, int column, int row, bool kept)
+{
+    return R8(kept ? Cell(data, column, row) : 0.0);
+}
+
 void WriteLayerPoint(TTextLines& out, TProjectTables& tables, int layer, int j, bool userValuesKept)
 {
     TGridTable& d = tables.D;
@@ -45,28 +51,20 @@ void WriteLayerPoint(TTextLines& out, TProjectTables& tables, int layer, int j, 
         out << depth << Int(kSand) << R8(Cell(data, sand_column::kKo, j)) << R8(Cell(data, sand_column::kUnitWeight, j))
             << R8(Cell(data, sand_column::kFrictionAngle, j)) << R8(Cell(data, sand_column::kNq, j));
         out.EndLine();
-        if (!userValuesKept) {
-            data.Cell(sand_column::kUserSkinFriction, j).SetFloat(0.0);
-            data.Cell(sand_column::kUserEndBearing, j).SetFloat(0.0);
-        }
         out << maxSide << maxEnd << kPlaceholder << Int(data.Cell(sand_column::kBlowCount, j).AsInteger())
             << kPlaceholder << kPlaceholder << R8(Cell(data, sand_column::kQc, j))
-            << R8(Cell(data, sand_column::kUserSkinFriction, j)) << R8(Cell(data, sand_column::kUserEndBearing, j))
-            << sideFactor << endFactor;
+            << UserValue(data, sand_column::kUserSkinFriction, j, userValuesKept)
+            << UserValue(data, sand_column::kUserEndBearing, j, userValuesKept) << sideFactor << endFactor;
         out.EndLine();
     } else if (type == kClay) {
         out << depth << Int(kClay) << kPlaceholder << R8(Cell(data, clay_column::kUnitWeight, j)) << kPlaceholder
             << kPlaceholder;
         out.EndLine();
-        if (!userValuesKept) {
-            data.Cell(clay_column::kUserSkinFriction, j).SetFloat(0.0);
-            data.Cell(clay_column::kUserEndBearing, j).SetFloat(0.0);
-        }
         out << maxSide << maxEnd << R8(Cell(data, clay_column::kUndrainedShear, j))
             << R8(Cell(data, clay_column::kRemoldedShear, j)) << R8(Cell(data, clay_column::kYieldStressRatio, j))
             << R8(Cell(data, clay_column::kPlasticIndex, j)) << R8(Cell(data, clay_column::kQc, j))
-            << R8(Cell(data, clay_column::kUserSkinFriction, j)) << R8(Cell(data, clay_column::kUserEndBearing, j))
-            << sideFactor << endFactor;
+            << UserValue(data, clay_column::kUserSkinFriction, j, userValuesKept)
+            << UserValue(data, clay_column::kUserEndBearing, j, userValuesKept) << sideFactor << endFactor;
         out.EndLine();
     } else {
         out << depth << Int(kSilt) << R8(Cell(data, silt_column::kKo, j)) << R8(Cell(data, silt_column::kUnitWeight, j))
@@ -82,32 +80,26 @@ void WriteLayerPoint(TTextLines& out, TProjectTables& tables, int layer, int j, 
 
 } // namespace
 
-std::string TProgramData::ProjectText(TProjectTables& tables)
+std::string TProgramData::ProjectText(TProjectTables& tables) const
 {
     TTextLines out;
     out.Raw(SingleLine(Title)).EndLine();
     out.Raw(SingleLine(Designer)).EndLine();
     out.Raw(SingleLine(JobNumber)).EndLine();
 
-    if (PrintEvery == 0) PrintEvery = 1;
     const int layers = tables.D.RowCount();
-    out << Int(Units) << Int(PrintEvery) << Int(2 * layers);
+    out << Int(Units) << Int(PrintEvery == 0 ? 1 : PrintEvery) << Int(2 * layers);
     out.EndLine();
 
-    if (Circular) {
-        out << "0";
-        TipArea = 0.0;
-    } else {
-        out << R10(Perimeter);
-    }
-    out << R10(TipArea) << R10(OuterDiameter) << R10(InnerDiameter) << R10(Modulus) << R10(TotalLength)
+    if (Circular) out << "0";
+    else out << R10(Perimeter);
+    out << R10(Circular ? 0.0 : TipArea) << R10(OuterDiameter) << R10(InnerDiameter) << R10(Modulus) << R10(TotalLength)
         << R10(StickupLength);
     out.EndLine();
     out << R10(EndSectionLength) << R10(EndSectionDiameter);
     out.EndLine();
 
-    if (Increment == 0.0) Increment = 1.0;
-    out << R10(ZeroFrictionLength) << R10(Increment) << Int(PileType) << R10(TaperAngle) << Int(TransferMethod)
+    out << R10(ZeroFrictionLength) << R10(Increment == 0.0 ? 1.0 : Increment) << Int(PileType) << R10(TaperAngle) << Int(TransferMethod)
         << Int(OffshoreEdition) << Int(ReducedCurves);
     out.EndLine();
     for (std::int32_t selected : Methods) out << Int(selected);
@@ -116,8 +108,7 @@ std::string TProgramData::ProjectText(TProjectTables& tables)
     out << R8(deepest) << R10(SectionArea);
     out.EndLine();
 
-    // The user unit values stay while the user-specified method is computed or shapes the curves.
-    const bool userValuesKept = TransferMethod == 5 || Method(5) == 1;
+    const bool userValuesKept = UserUnitValuesKept();
     for (int layer = 0; layer < layers; ++layer)
         for (int j = 0; j < 2; ++j) WriteLayerPoint(out, tables, layer, j, userValuesKept);
 
@@ -162,15 +153,32 @@ std::string CptFileText(int units, const std::vector<TCptPoint>& points)
     return out.Text();
 }
 
+void TProgramData::ApplySaveRules(TProjectTables& tables)
+{
+    if (PrintEvery == 0) PrintEvery = 1;
+    if (Circular) TipArea = 0.0;
+    if (Increment == 0.0) Increment = 1.0;
+    if (UserUnitValuesKept()) return;
+    for (int layer = 0; layer < tables.D.RowCount(); ++layer) {
+        const int type = tables.D.Cell(soil_column::kSoilType, layer).AsInteger();
+        if (type != kSand && type != kClay) continue;
+        TGridTable& data = tables.LayerData(layer);
+        for (int j = 0; j < 2; ++j)
+            for (int column : {sand_column::kUserSkinFriction, sand_column::kUserEndBearing})
+                data.Cell(column, j).SetFloat(0.0);
+    }
+}
+
 void TProgramData::Save(TProjectTables& tables)
 {
-    WriteFileReplacing(FileName, ProjectText(tables));
-    CptFileName = ChangeFileExtension(FileName, ".cpt");
+    ApplySaveRules(tables);
+    const std::string cptFileName = ChangeFileExtension(FileName, ".cpt");
+    const bool keepUnreadFile = CptPoints.empty() && !unreadCptFile_.empty() && unreadCptFile_ == cptFileName;
+    std::vector<TFileContent> files{{FileName, ProjectText(tables)}};
+    if (!keepUnreadFile) files.push_back({cptFileName, CptText()});
+    WriteFilesReplacing(files);
+    CptFileName = cptFileName;
     CptCount = static_cast<std::int32_t>(CptPoints.size());
-    const bool keepUnreadFile = CptPoints.empty() && !unreadCptFile_.empty() && unreadCptFile_ == CptFileName;
-    if (!keepUnreadFile) {
-        WriteFileReplacing(CptFileName, CptText());
-        unreadCptFile_.clear();
-    }
+    if (!keepUnreadFile) unreadCptFile_.clear();
     tables.ResetChanged();
 }

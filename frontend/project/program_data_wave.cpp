@@ -5,6 +5,7 @@
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/utf8_text.h"
 #include "project/text_lines.h"
 
 namespace {
@@ -22,7 +23,9 @@ double PileUnitWeight(int pileType, bool english)
 
 std::string TitleField(const std::string& title)
 {
-    std::string field = title.substr(0, std::min<std::size_t>(title.size(), 40));
+    // A field of 40 columns for a fixed-column reader: at most 40 bytes, ending on a whole
+    // character, then blanks up to the 40th byte.
+    std::string field = CutToBytes(title, 40);
     field.resize(40, ' ');
     return field;
 }

@@ -34,6 +34,12 @@ void TQtMessageLayer::Warning(const std::string& text) {
   QMessageBox::warning(parent_, "Warning", MessageBoxText(text), QMessageBox::Ok);
 }
 
+TMessageAnswer TQtMessageLayer::ConfirmYesNo(const std::string& text) {
+  const auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text), QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::Yes);
+  return pressed == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+}
+
 TMessageAnswer TQtMessageLayer::Confirm(const std::string& text) {
   auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text),
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

@@ -207,6 +207,53 @@ void SetLayerFill(const Frame& f, double code) {
   f.canvas.SetBrush(kBlack, style);
 }
 
+// Splits a text at blanks into lines no wider than `width` (a single word may stay wider).
+std::vector<std::string> WrapWords(TCanvas& canvas, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (line.empty() || canvas.TextExtent(joined).Width <= width) line = joined;
+    else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A layer's name centred in its band of the soil column: on one line when it fits, else
+// wrapped at blanks, and the font made smaller (down to 6/10 of the base) until the widest
+// line fits the column with a small margin on each side.
+void DrawLayerLabel(const Frame& f, const std::string& name, int left, int right, int top, int bottom) {
+  const int width = std::max(1, right - left - 4);
+  std::vector<std::string> lines;
+  int factor = 10;
+  for (; factor >= 6; --factor) {
+    f.canvas.SetFont({factor, 400, 0});
+    lines = f.canvas.TextExtent(name).Width <= width ? std::vector<std::string>{name}
+                                                     : WrapWords(f.canvas, name, width);
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, f.canvas.TextExtent(line).Width);
+    if (widest <= width) break;
+  }
+  factor = std::max(factor, 6);
+  const int lineHeight = f.canvas.TextExtent(name).Height;
+  int lineTop = (top + bottom - lineHeight * static_cast<int>(lines.size())) / 2;
+  for (const std::string& line : lines) {
+    const TTextSize size = f.canvas.TextExtent(line);
+    f.canvas.TextOut((left + right - size.Width) / 2, lineTop, line, kBlack, true);
+    lineTop += lineHeight;
+  }
+}
+
 void DrawLayerColumn(const Frame& f) {
   const TGraphPlot& g = f.graph;
   if (g.LayerCount() == 0 || g.Layers(0).Points.empty()) return;
@@ -223,11 +270,8 @@ void DrawLayerColumn(const Frame& f) {
     SetLayerFill(f, pt.X);
     const bool last = i == g.LayerCount() - 1;
     f.canvas.Rectangle({col.Left, upper, col.Right - 1, std::min(p.Bottom, last ? y : y + 1)});
-    f.canvas.SetFont({10, 400, 0});
-    const std::string name = g.DisplayName(layer);
-    const TTextSize size = f.canvas.TextExtent(name);
-    f.canvas.TextOut((col.Left + col.Right - size.Width) / 2, (upper + y - size.Height) / 2, name,
-                     kBlack, true);
+    // The name sits in the middle of the part of the layer that is on view.
+    DrawLayerLabel(f, g.DisplayName(layer), col.Left, col.Right, std::max(upper, col.Top), std::min(y, p.Bottom));
     upper = y;
   }
   f.canvas.SetPen(kBlack, f.curvePen, TPenStyle::Solid);

@@ -101,16 +101,18 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   TResultGraphs& g = in.Graphs;
   TProgramData& project = in.Project;
   const bool tension = project.LoadingType == 1;
-  const std::vector<MethodName> counted = CountedMethods(project);
+  std::vector<MethodName> counted = CountedMethods(project);
   g.MethodNames.clear();
   g.TzDepths.clear();
   g.ExtraTzDepths.clear();
   g.LoadMovements.assign(kLoadLevels, {});
   g.Tension = tension;
 
-  // 1. Method count. The engine writes one block per counted method; any other count would
-  // shift every later number, so it is a damaged file.
+  // 1. Method count. The engine writes one block per counted method, except for a selected
+  // user-specified method whose unit values are all zero: that one has no block and no curve.
+  // Any other count would shift every later number, so it is a damaged file.
   const int nm = reader.ReadInteger();
+  if (nm + 1 == static_cast<int>(counted.size()) && counted.front().code == 5) counted.erase(counted.begin());
   if (nm != static_cast<int>(counted.size()))
     throw EInOutError("The number of methods does not match the project.");
   g.pltSkin.SetLineCount(nm);

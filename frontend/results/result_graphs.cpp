@@ -34,6 +34,13 @@ TResultGraphs::TResultGraphs() {
         "Unit Load Transfer, t", "F/L^2", false);
 }
 
+void TResultGraphs::ResetTitles() {
+  for (TGraphPlot* graph : All()) {
+    graph->Title.clear();
+    graph->TitleAtTop = false;
+  }
+}
+
 std::vector<TGraphPlot*> TResultGraphs::All() {
   return {&pltSkin, &pltUSkin, &pltTip,   &pltTotal,    &pltLoad,
           &pltCombine, &pltAxial, &PltQw, &pltTZcurves, &PltExtraTZ};

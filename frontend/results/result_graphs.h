@@ -24,6 +24,9 @@ struct TResultGraphs {
   TGraphPlot pltTZcurves;
   TGraphPlot PltExtraTZ;
 
+  // A new or opened project starts without the graph titles the user gave the last one.
+  void ResetTitles();
+
   // All ten, in the order above.
   std::vector<TGraphPlot*> All();
 

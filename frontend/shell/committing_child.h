@@ -9,6 +9,12 @@ class TCommittingChild {
  public:
   virtual ~TCommittingChild() = default;
   virtual void FormDeactivate() = 0;
+  // Commits the pending edits; false when an entry must be mended first (the window is then
+  // shown again and the command that asked stops).
+  virtual bool CommitEdits() {
+    FormDeactivate();
+    return true;
+  }
   // Shows the project's values again (after the unit system changed the stored values).
   virtual void ReloadFromProject() {}
 };

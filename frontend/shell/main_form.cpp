@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -26,6 +29,7 @@
 
 #include <exception>
 
+#include "plots/printable_window.h"
 #include "plots/qt_plot_windows.h"
 #include "plots/side_view_form.h"
 #include "shell/about_box.h"
@@ -34,6 +38,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_project_undo.h"
 #include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
@@ -44,6 +49,9 @@ namespace {
 
 const char* kSettingsGroup = "2014.6.7";
 const char* kWordProcessorKey = "Word Processor";
+const char* kLastFolderKey = "Last Folder";
+const char* kGeometryKey = "Window Geometry";
+const char* kWindowStateKey = "Window State";
 // The text viewer when none is configured: the desktop's default application for the file.
 const char* kDefaultWordProcessor = "xdg-open";
 const char* kHelpContents = "corvex_help.html";
@@ -60,7 +68,10 @@ bool SiblingExists(TProjectSession& session, const char* extension) {
 
 // A small tool-button picture with a short text, for buttons that have no standard icon.
 QIcon TextIcon(const QString& text) {
-  QPixmap pixmap(22, 22);
+  // Drawn at the screen's pixel density, so that it stays sharp at double scale.
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap pixmap(QSize(22, 22) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   QFont font = painter.font();
@@ -104,9 +115,23 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("ClientArea");
+  // A window opened next to a maximised graph keeps its own size; content larger than the
+  // frame can be scrolled to.
+  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
 
+  undo_ = new TProjectUndo(session_, this);
+  undo_->CommitFirst = [this] { return CommitActiveChild(); };
+  undo_->Restored = [this] {
+    ReloadChildren();
+    RefreshMenus();
+    RefreshCaption();
+  };
+
   BuildMenus();
+  undo_->AddEditMenu(menuBar(), dataMenu_->menuAction());
   InstallResultCommands(*this);
   BuildToolBar();
   auto* offshoreStatus = new QLabel(this);
@@ -117,7 +142,11 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   // The result graphs open their windows inside this frame.
   OpenPlotWindowsIn(*mdi_, session_.Graphs().All());
 
-  resize(1000, 700);
+  // Room for the largest editor beside the graphs, within the screen; a size and place of
+  // an earlier session replace it in ReadSettings.
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                         : QRect(0, 0, 1280, 900);
+  resize(QSize(1200, 860).boundedTo(screen.size() * 19 / 20));
   RefreshCaption();
   CheckSpeedButtons();
 }
@@ -148,6 +177,7 @@ void TMainForm::BuildMenus() {
   AddAction(fileMenu_, "FileOpen", "&Open...", &TMainForm::FileOpenClick)->setShortcut(QKeySequence("Ctrl+O"));
   AddAction(fileMenu_, "FileSave", "&Save", &TMainForm::FileSaveClick)->setShortcut(QKeySequence("Ctrl+S"));
   AddAction(fileMenu_, "FileSaveAs", "Save &As...", &TMainForm::FileSaveAsClick);
+  AddAction(fileMenu_, "FilePrint", "&Print...", &TMainForm::PrintActiveChild)->setShortcut(QKeySequence::Print);
   fileMenu_->addSeparator();
   for (int i = 0; i < TRecentFiles::kCapacity; ++i) {
     auto* item = fileMenu_->addAction(QString());
@@ -210,7 +240,7 @@ void TMainForm::BuildMenus() {
 
   computationMenu_ = bar->addMenu("&Computation");
   computationMenu_->setObjectName("ComputationMenu");
-  AddAction(computationMenu_, "CompRun", "&Run Analysis", &TMainForm::CompRunClick);
+  AddAction(computationMenu_, "CompRun", "&Run Analysis", &TMainForm::CompRunClick)->setShortcut(QKeySequence(Qt::Key_F9));
   auto* input = AddAction(computationMenu_, "CompInput", "Edit &Input Text", nullptr);
   connect(input, &QAction::triggered, this, [this] { ShowTextFile(FromStd(session_.FileName())); });
   auto* notes = AddAction(computationMenu_, "CompNotes", "Edit &Processor-Run Notes", nullptr);
@@ -236,10 +266,15 @@ void TMainForm::BuildMenus() {
   windowMenu_->setObjectName("WindowMenu");
   auto* cascade = AddAction(windowMenu_, "WindowCascade", "&Cascade", nullptr);
   connect(cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
+  auto* tile = AddAction(windowMenu_, "WindowTile", "&Tile", nullptr);
+  connect(tile, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
   // Minimised child windows line up along the bottom of the frame on their own here; the
   // nearest arrangement of the frame is tiling.
   auto* arrange = AddAction(windowMenu_, "WindowArrange", "&Arrange Icons", nullptr);
   connect(arrange, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
+  auto* closeWindow = AddAction(windowMenu_, "WindowClose", "C&lose", nullptr);
+  closeWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(closeWindow, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
   windowSeparator_ = windowMenu_->addSeparator();
   windowSeparator_->setVisible(false);
   for (std::size_t i = 0; i < windowItems_.size(); ++i) {
@@ -260,6 +295,7 @@ void TMainForm::BuildMenus() {
   helpMenu_ = bar->addMenu("&Help");
   helpMenu_->setObjectName("HelpMenu");
   auto* contents = AddAction(helpMenu_, "HelpContents", "&Contents", nullptr);
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
   connect(contents, &QAction::triggered, this, [this] { ShowHelpDocument(kHelpContents); });
   auto* manual = AddAction(helpMenu_, "HelpManual", "User's Manual", nullptr);
   connect(manual, &QAction::triggered, this, [this] { ShowHelpDocument(kUsersManual); });
@@ -290,16 +326,16 @@ void TMainForm::BuildToolBar() {
     std::function<void()> action;
   };
   QStyle* s = style();
-  // The first four commit the active child's edits first.
+  // The first four commit the active child's edits first (the commands do).
   const TButton buttons[] = {
       {"SpeedNew", "New File", s->standardIcon(QStyle::SP_FileIcon),
-       [this] { DeactivateActiveChild(); FileNewClick(); }},
+       [this] { FileNewClick(); }},
       {"SpeedOpen", "Open File", s->standardIcon(QStyle::SP_DialogOpenButton),
-       [this] { DeactivateActiveChild(); FileOpenClick(); }},
+       [this] { FileOpenClick(); }},
       {"SpeedSave", "Save File", s->standardIcon(QStyle::SP_DialogSaveButton),
-       [this] { DeactivateActiveChild(); FileSaveClick(); }},
+       [this] { FileSaveClick(); }},
       {"SpeedRun", "Run Data File", s->standardIcon(QStyle::SP_MediaPlay),
-       [this] { DeactivateActiveChild(); CompRunClick(); }},
+       [this] { CompRunClick(); }},
       {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
        [this] { ShowReportWindow(*this); }},
@@ -394,10 +430,20 @@ void TMainForm::RefreshWindowMenu() {
 // ---------------------------------------------------------------------------------------
 // Child windows
 
-void TMainForm::DeactivateActiveChild() {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  if (!active) return;
-  if (auto* child = dynamic_cast<TCommittingChild*>(active->widget())) child->FormDeactivate();
+void TMainForm::DeactivateActiveChild() { CommitActiveChild(); }
+
+bool TMainForm::CommitActiveChild() {
+  QMdiSubWindow* active = mdi_ ? mdi_->currentSubWindow() : nullptr;
+  if (!active) return true;
+  auto* child = dynamic_cast<TCommittingChild*>(active->widget());
+  return child == nullptr || child->CommitEdits();
+}
+
+void TMainForm::ProjectCommitted(const QString& what) { undo_->Record(what); }
+
+void TMainForm::ReloadChildren() {
+  for (QMdiSubWindow* w : mdi_->subWindowList())
+    if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
 }
 
 void TMainForm::CloseAllChildren() {
@@ -418,6 +464,12 @@ void TMainForm::OpenEditor(TEditorKind kind) {
 }
 
 void TMainForm::ShowGraph(TResultGraph which) { session_.Graph(which).ShowPlot(); }
+
+void TMainForm::PrintActiveChild() {
+  QMdiSubWindow* active = mdi_ ? mdi_->activeSubWindow() : nullptr;
+  if (auto* printable = active ? dynamic_cast<TPrintableWindow*>(active->widget()) : nullptr)
+    printable->PrintWindow();
+}
 
 // ---------------------------------------------------------------------------------------
 // File commands
@@ -442,16 +494,17 @@ bool TMainForm::AskToSave() {
 }
 
 void TMainForm::FileNewClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   CloseAllChildren();
   session_.New();
+  undo_->Reset();
   RefreshCaption();
   RefreshMenus();
   CheckSpeedButtons();
 }
 
 void TMainForm::FileOpenClick() {
-  if (!AskToSave()) return;
+  if (!CommitActiveChild() || !AskToSave()) return;
   const TFileChoice choice = dialogs_.Open(this);
   if (choice.accepted) OpenProjectFile(choice.path, choice.filterIndex != 1);
   WriteSettings();
@@ -463,7 +516,9 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
   const QFileInfo info(path);
   QDir::setCurrent(info.absolutePath());
   const QString fullPath = info.absoluteFilePath();
+  dialogs_.LastFolder = info.absolutePath();
   session_.Open(fullPath.toStdString(), currentFormat);
+  undo_->Reset();
   RefreshCaption();
   CheckSpeedButtons();
   recent_.PutOnTop(fullPath.toStdString());
@@ -473,12 +528,12 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
 
 void TMainForm::OpenRecentFile(int n) {
   const QString path = FromStd(recent_.Entry(n));
-  if (path.isEmpty() || !AskToSave()) return;
+  if (path.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   OpenProjectFile(path, IsCurrentFormat(path));
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& paths) {
-  if (paths.isEmpty() || !AskToSave()) return;
+  if (paths.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   const QString path = paths.front();
   QDir::setCurrent(QFileInfo(path).absolutePath());
   OpenProjectFile(path, IsCurrentFormat(path));
@@ -492,6 +547,7 @@ void TMainForm::SaveProject() {
     return;
   }
   session_.Save();
+  undo_->MarkSaved();
 }
 
 void TMainForm::SaveProjectAs() {
@@ -512,13 +568,23 @@ void TMainForm::SaveProjectAs() {
     RunMayGoOn = false;
     return;
   }
+  const std::string previous = session_.FileName();
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
-  session_.Save();
+  try {
+    session_.Save();
+  } catch (...) {
+    // Nothing was written under the new name: the project keeps the name it has on disk.
+    session_.SetFileName(previous);
+    RefreshCaption();
+    throw;
+  }
+  undo_->MarkSaved();
   WriteSettings();
 }
 
 void TMainForm::FileSaveClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProject();
   } catch (const std::exception& error) {
@@ -527,6 +593,7 @@ void TMainForm::FileSaveClick() {
 }
 
 void TMainForm::FileSaveAsClick() {
+  if (!CommitActiveChild()) return;
   try {
     SaveProjectAs();
   } catch (const std::exception& error) {
@@ -535,20 +602,22 @@ void TMainForm::FileSaveAsClick() {
 }
 
 void TMainForm::SetUnitsClick(int system) {
-  if (system != session_.Units()) {
+  // Pending edits are in the old units: they reach the project before it is converted.
+  if (system != session_.Units() && CommitActiveChild()) {
     session_.SetUnits(system);
-    // The stored values were converted: the project has changed.
-    session_.SetModified(true);
+    // The stored values were converted: one undo step.
+    undo_->Record("Units");
     // Open editors show the converted values in the new units.
-    for (QMdiSubWindow* w : mdi_->subWindowList())
-      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+    ReloadChildren();
   }
   RefreshMenus();
 }
 
 void TMainForm::RefreshDataMenu() { RefreshMenus(); }
 
-void TMainForm::CompRunClick() { RunAnalysis(*this); }
+void TMainForm::CompRunClick() {
+  if (CommitActiveChild()) RunAnalysis(*this);
+}
 
 // ---------------------------------------------------------------------------------------
 // Viewer, help, About
@@ -590,6 +659,9 @@ void TMainForm::ReadSettings() {
   recent_.Clear();
   for (int n = 1; n <= TRecentFiles::kCapacity; ++n)
     recent_.SetEntry(n, settings.value(QString("File%1").arg(n)).toString().toStdString());
+  dialogs_.LastFolder = settings.value(kLastFolderKey, dialogs_.LastFolder).toString();
+  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  if (settings.contains(kWindowStateKey)) restoreState(settings.value(kWindowStateKey).toByteArray());
   settings.endGroup();
   RefreshRecentFileItems();
 }
@@ -601,6 +673,10 @@ void TMainForm::WriteSettings() {
   settings.setValue(kWordProcessorKey, WordProcessor);
   for (int n = 1; n <= TRecentFiles::kCapacity; ++n)
     settings.setValue(QString("File%1").arg(n), FromStd(recent_.Entry(n)));
+  settings.setValue(kLastFolderKey, dialogs_.LastFolder);
+  // Size, place and maximised state of the main window for the next session.
+  settings.setValue(kGeometryKey, saveGeometry());
+  settings.setValue(kWindowStateKey, saveState());
   settings.endGroup();
   settings.sync();
 }
@@ -618,6 +694,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
     } else {
       session_.New();
     }
+    undo_->Reset();
   }
   RefreshCaption();
   RefreshMenus();
@@ -625,8 +702,7 @@ void TMainForm::StartUp(const QStringList& arguments) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  DeactivateActiveChild();
-  if (!AskToSave()) {
+  if (!CommitActiveChild() || !AskToSave()) {
     event->ignore();
     return;
   }

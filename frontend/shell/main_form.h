@@ -24,6 +24,7 @@ class QToolButton;
 namespace corvex {
 
 class TFileDialogs;
+class TProjectUndo;
 
 // The input editors and views that the Data, Options and Computation menus open.
 enum class TEditorKind {
@@ -74,6 +75,13 @@ class TMainForm : public QMainWindow {
   void CheckSpeedButtons();
   // Runs the active child window's deactivation handler so that its edits reach the project.
   void DeactivateActiveChild();
+  // The same before a command that uses the project: false when the active editor holds an
+  // entry that must be mended first (the command then stops).
+  bool CommitActiveChild();
+  // An editor stored its controls into the project: a change becomes one undo step.
+  void ProjectCommitted(const QString& what);
+  // Every open child window shows the project's values again.
+  void ReloadChildren();
   void CloseAllChildren();
   // Refreshes the enabling and check states of every menu item from the project.
   void RefreshMenus();
@@ -83,6 +91,8 @@ class TMainForm : public QMainWindow {
   // Shows a file in the text viewer (the word processor).
   void ShowTextFile(const QString& path);
   void ShowGraph(TResultGraph which);
+  // File > Print (Ctrl+P): the active graph or report window prints itself.
+  void PrintActiveChild();
   // The single place where the input editors and the elevation view are opened.
   void OpenEditor(TEditorKind kind);
   // Opens (or brings to the front) the window of a kind; the program installs the input
@@ -93,6 +103,7 @@ class TMainForm : public QMainWindow {
   void WriteSettings();
 
   TProjectSession& Session() { return session_; }
+  TProjectUndo& Undo() { return *undo_; }
   TMessageLayer& Messages() { return messages_; }
   TRecentFiles& RecentFiles() { return recent_; }
   QMdiArea* MdiArea() const { return mdi_; }
@@ -130,6 +141,7 @@ class TMainForm : public QMainWindow {
   TFileDialogs& dialogs_;
   TProjectSession session_;
   TRecentFiles recent_;
+  TProjectUndo* undo_ = nullptr;
   QMdiArea* mdi_ = nullptr;
 
   QMenu* fileMenu_ = nullptr;

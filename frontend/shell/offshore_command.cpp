@@ -19,7 +19,8 @@ void ToggleOffshoreMethods(TMainForm& form) {
     return;
   }
   SetOffshoreEdition(project, session.Tables(), on);
-  session.SetModified(true);
+  // One undo step; the modified flag follows.
+  form.ProjectCommitted("Offshore Methods");
   // Open editors enable or drop the offshore controls and fields.
   if (QMdiArea* mdi = form.MdiArea())
     for (QMdiSubWindow* w : mdi->subWindowList())

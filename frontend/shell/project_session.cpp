@@ -19,12 +19,14 @@ void TProjectSession::New() {
   SetOffshoreColumnsVisible(*tables_, false);
   SetModified(false);
   resultsLoaded_ = false;
+  graphs_.ResetTitles();
 }
 
 void TProjectSession::Open(const std::string& path, bool currentFormat) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
   SetOffshoreColumnsVisible(*tables_, project_.OffshoreEdition == 1);
   SetModified(false);
+  graphs_.ResetTitles();
   // The graphs may still hold another project's results; they count only when this
   // project's own plot-data file was read.
   if (std::filesystem::exists(SiblingPath(".cx6p")))

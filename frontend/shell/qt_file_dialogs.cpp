@@ -1,6 +1,7 @@
 #include "shell/qt_file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace corvex {
@@ -8,11 +9,12 @@ namespace corvex {
 namespace {
 const QStringList kProjectFilters = {"Corvex 2014(*.cx6d)", "Corvex Plus 5(*.cxd)", "All Files(*.*)"};
 
-TFileChoice Run(QFileDialog& dialog) {
+TFileChoice Run(QFileDialog& dialog, QString& lastFolder) {
   TFileChoice choice;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
   choice.accepted = true;
   choice.path = dialog.selectedFiles().front();
+  lastFolder = QFileInfo(choice.path).absolutePath();
   choice.filterIndex = static_cast<int>(kProjectFilters.indexOf(dialog.selectedNameFilter()));
   if (choice.filterIndex < 0) choice.filterIndex = 0;
   return choice;
@@ -25,7 +27,8 @@ TFileChoice TQtFileDialogs::Open(QWidget* parent) {
   dialog.setDefaultSuffix("cx6d");
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  return Run(dialog);
+  if (!LastFolder.isEmpty() && QFileInfo(LastFolder).isDir()) dialog.setDirectory(LastFolder);
+  return Run(dialog, LastFolder);
 }
 
 TFileChoice TQtFileDialogs::SaveAs(QWidget* parent, const QString& title, const QString& startPath) {
@@ -37,7 +40,7 @@ TFileChoice TQtFileDialogs::SaveAs(QWidget* parent, const QString& title, const 
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);  // the folder must exist; overwriting is confirmed
   dialog.selectFile(startPath);
-  return Run(dialog);
+  return Run(dialog, LastFolder);
 }
 
 }  // namespace corvex

@@ -19,6 +19,9 @@ class TFileDialogs {
   virtual ~TFileDialogs() = default;
   virtual TFileChoice Open(QWidget* parent) = 0;
   virtual TFileChoice SaveAs(QWidget* parent, const QString& title, const QString& startPath) = 0;
+  // The folder the open dialog starts in: that of the last project chosen, kept between
+  // sessions by the main window; empty means the current folder.
+  QString LastFolder;
 };
 
 // The platform's dialogs: title "Open", the project filters, the opened file must exist; the

@@ -35,12 +35,15 @@ void RunAnalysis(TMainForm& form) {
 
   // 0. A project with errors is not run; warnings need the user's "Run anyway".
   if (!CheckBeforeRun(form)) return;
-  // 1. Save the project as File > Save does; a cancelled Save As ends the run quietly.
+  // 1. Save the project as File > Save does; a cancelled Save As ends the run quietly. A
+  // failed save ends the run too: the file on disk is not the project on the screen, and its
+  // results would be taken for this project's.
   form.RunMayGoOn = true;
   try {
     form.SaveProject();
-  } catch (const std::exception&) {
-    messages.ShowMessage("An error occured during saving");
+  } catch (const std::exception& error) {
+    messages.ShowMessage(std::string("An error occured during saving") + "\r" + error.what());
+    return;
   }
   if (!form.RunMayGoOn) return;
   // 2. A project that was never saved is not run.

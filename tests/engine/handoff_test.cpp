@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/report_text.h"
 #include "core/run_failure.h"
 
 namespace corvex {
@@ -78,3 +79,13 @@ TEST(HandoffTest, ShortOrMalformedHeaderEndsTheRun) {
 
 }  // namespace
 }  // namespace corvex
+
+// A text field cut to its width ends on a whole UTF-8 character: the record field of the
+// title and the report's blank-padded field both drop a character the width would split.
+TEST(HandoffTest, FieldsAreCutAtWholeCharacters) {
+  const std::string title = std::string(70, 'x') + "\xc3\xa9t\xc3\xa9";  // "é" at bytes 70-71
+  EXPECT_EQ(corvex::fixedField(title, 72), std::string(70, 'x') + "\xc3\xa9");
+  EXPECT_EQ(corvex::fixedField(title, 71), std::string(70, 'x'));
+  EXPECT_EQ(corvex::fixedText(title, 71), std::string(70, 'x') + " ");
+  EXPECT_EQ(corvex::fixedText("\xe2\x82\xac" "5", 2), "  ");  // a three-byte euro sign
+}

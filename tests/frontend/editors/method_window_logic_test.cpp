@@ -112,6 +112,9 @@ TEST(MethodWindowLogic, StoreClearsTaperKeepsTensionFactorOnlyInTensionAndToggle
         EXPECT_EQ(tables.tblDataSand.Column(sand_column::kUserSkinFriction).Visible, k.userColumns);
         EXPECT_EQ(tables.LayerData(0).Column(sand_column::kUserEndBearing).Visible, k.userColumns);
     }
+    // The user-specified method ticked among the capacity methods alone shows the user columns.
+    TMethodWindowLogic::Store(Choose(1, {5}), project, tables);
+    EXPECT_TRUE(tables.LayerData(0).Column(sand_column::kUserSkinFriction).Visible);
 }
 
 TEST(MethodWindowLogic, SiltLayersBecomeSandUnlessUsaceIsTheOnlyMethod)

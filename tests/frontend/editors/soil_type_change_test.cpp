@@ -65,3 +65,24 @@ TEST(SoilTypeChange, SameTypeKeepsEverything)
     ChangeSoilType(tables, 0, kSand);
     EXPECT_EQ(Value(tables, sand_column::kNq, 1), 51.0);
 }
+
+TEST(SoilTypeChange, AChangeNamesTheEnteredValuesItWouldClear)
+{
+    TProjectTables tables;
+    tables.D.SetRowCount(3);
+    TGridTable& sand = tables.LayerData(2);
+    sand.Cell(sand_column::kUnitWeight, 0).SetFloat(62);      // kept
+    sand.Cell(sand_column::kFrictionAngle, 0).SetFloat(30);
+    sand.Cell(sand_column::kBlowCount, 1).SetInteger(12);
+    sand.Cell(sand_column::kKo, 0).SetFloat(1);
+    sand.Cell(sand_column::kNq, 1).SetFloat(20);
+    sand.Cell(sand_column::kUserSkinFriction, 0).SetFloat(5);  // kept
+    const auto toClay = ValuesClearedByTypeChange(tables, 2, kClay);
+    EXPECT_EQ(TypeChangeQuestion(3, kSand, kClay, toClay),
+              "Changing layer 3 from Sand to Clay clears its friction angle, blow counts, Ko and Nq. Continue?");
+    // Sand to silt keeps the angle, the blow counts and Ko: only Nq is lost.
+    EXPECT_EQ(ValuesClearedByTypeChange(tables, 2, kSilt), std::vector<std::string>{"Nq"});
+    // A layer with only kept values, or no change at all, loses nothing.
+    EXPECT_TRUE(ValuesClearedByTypeChange(tables, 0, kClay).empty());
+    EXPECT_TRUE(ValuesClearedByTypeChange(tables, 2, kSand).empty());
+}

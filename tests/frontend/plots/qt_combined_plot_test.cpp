@@ -49,21 +49,18 @@ class CombinedPlotTest : public QObject {
       form->setGeometry(0, 0, 1100, 720);
       form->ShowLayersAction()->trigger();
       QTest::qWait(300);
-      // The legend keeps its place when the window changes size; put it back in the corner of
-      // the plot, as the user would drag it.
-      const TPixelRect plot = form->Layout().Plot;
-      QListWidget* legend = form->Legend();
-      legend->move(plot.Right - legend->width() - 4, plot.Bottom - legend->height() - 4);
-      QTest::qWait(100);
     }
     const QImage area = form->PlotArea()->grab().toImage();
+    // The grabbed picture has the screen's device pixels (two per pixel at double scale).
+    const double r = area.devicePixelRatio();
+    auto at = [&](int x, int y) { return area.pixelColor(int(x * r), int(y * r)); };
     const TPixelRect p = form->Layout().Plot;
-    QCOMPARE(area.pixelColor(p.Left, (p.Top + p.Bottom) / 2), QColor(Qt::black));
-    QCOMPARE(area.pixelColor((p.Left + p.Right) / 2, p.Bottom), QColor(Qt::black));
+    QCOMPARE(at(p.Left, (p.Top + p.Bottom) / 2), QColor(Qt::black));
+    QCOMPARE(at((p.Left + p.Right) / 2, p.Bottom), QColor(Qt::black));
     auto count = [&](QColor color) {
       int n = 0;
       for (int y = p.Top + 1; y < p.Bottom; ++y)
-        for (int x = p.Left + 1; x < p.Right; ++x) n += area.pixelColor(x, y) == color;
+        for (int x = p.Left + 1; x < p.Right; ++x) n += at(x, y) == color;
       return n;
     };
     QVERIFY(count(QColor(0, 0, 255)) > 50);  // tip resistance, legend position 1

@@ -61,7 +61,7 @@ class PlotFormTest : public QObject {
     QVERIFY(g.plot.Lines(19).Active);
     QVERIFY(!g.plot.Lines(20).Active && !g.plot.Lines(24).Active);
     QCOMPARE(form->Legend()->item(3)->text(), QString("Curve #4 *"));
-    QCOMPARE(form->windowTitle(), QString("PlotForm"));
+    QCOMPARE(form->windowTitle(), QString("Total Capacity vs Depth"));  // the graph's name from the start
     // Legend height: 20 items of 16 pixels + 3 (inside the box's frame).
     QCOMPARE(form->Legend()->height() - 2 * form->Legend()->frameWidth(), 20 * 16 + 3);
     // The autoscaled full range: X 0 ... 250 (a = 2.398 -> s = 10), Y 0 ... 40 (s = 1).

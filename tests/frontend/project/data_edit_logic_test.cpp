@@ -108,4 +108,24 @@ TEST(DataEditLogic, LabelShowsTheUnitNameOfTheSystem)
     EXPECT_EQ(field.Units(), 1);
 }
 
+
+// A computed or converted value shows ten significant digits without binary noise; the field
+// still gives back the exact value until its text is edited.
+TEST(DataEditLogic, ShowsTenDigitsAndKeepsTheExactValue)
+{
+    TDataEditLogic field;
+    const double converted = 0.017734803239999982;
+    field.SetNumber(converted);
+    EXPECT_EQ(field.Text(), "0.01773480324");
+    EXPECT_EQ(field.Number(), converted);
+    field.SetNumber(1.9455999999999989);
+    EXPECT_EQ(field.Text(), "1.9456");
+    EXPECT_EQ(field.Number(), 1.9455999999999989);
+    field.SetText("1.9456");  // typed again by the user: the typed value counts
+    field.SetText("2");
+    EXPECT_EQ(field.Number(), 2.0);
+    field.SetNumber(2147483647);
+    EXPECT_EQ(field.Text(), "2147483647");
+}
+
 } // namespace

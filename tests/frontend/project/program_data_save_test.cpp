@@ -183,6 +183,33 @@ TEST_F(ProgramDataSave, CircularSectionWritesZeroPerimeterAndTipArea)
     EXPECT_NE(text.find("0.0 1 0 0 0 0 \r\n0 0 0.0 0 0.0 0.0 0 250 0 1 1 \r\n"), std::string::npos);
 }
 
+TEST_F(ProgramDataSave, UserValuesFollowTheUserMethodInEitherPlace)
+{
+    struct Case {
+        int transfer;
+        int capacity;
+        const char* pointLine;
+        double endBearingAfter;
+    };
+    const Case cases[] = {
+        {4, 1, "0 0 0.0 0 0.0 0.0 0 250 75 1 1 \r\n", 75},  // a capacity method only
+        {5, 0, "0 0 0.0 0 0.0 0.0 0 250 75 1 1 \r\n", 75},  // the load-transfer method only
+        {4, 0, "0 0 0.0 0 0.0 0.0 0 0 0 1 1 \r\n", 0},      // neither: cleared
+    };
+    for (const Case& k : cases) {
+        TProjectTables tables;
+        TProgramData project = TProgramData::Create(tables);
+        project.TransferMethod = k.transfer;
+        project.Method(5) = k.capacity;
+        tables.LayerData(0).Cell(sand_column::kUserSkinFriction, 0).SetFloat(250);
+        tables.LayerData(0).Cell(sand_column::kUserEndBearing, 0).SetFloat(75);
+        project.FileName = PathOf("user.cx6d");
+        project.Save(tables);
+        EXPECT_NE(ReadAll(project.FileName).find(k.pointLine), std::string::npos) << k.transfer << k.capacity;
+        EXPECT_EQ(tables.LayerData(0).Cell(sand_column::kUserEndBearing, 0).AsFloat(), k.endBearingAfter);
+    }
+}
+
 TEST_F(ProgramDataSave, CptFileListsThePointsInExponentForm)
 {
     TProjectTables tables;
@@ -208,6 +235,35 @@ TEST_F(ProgramDataSave, FailedSaveLeavesThePreviousFileIntact)
 
     project.FileName = PathOf("no/such/folder/p.cx6d");
     EXPECT_THROW(project.Save(tables), EInOutError);
+}
+
+TEST_F(ProgramDataSave, ProjectAndCptFileAreReplacedTogetherOrNotAtAll)
+{
+    TProjectTables tables;
+    TProgramData project = TProgramData::Create(tables);
+    project.FileName = PathOf("pair.cx6d");
+    WriteAll(project.FileName, "old project");
+    WriteAll(PathOf("pair.cpt"), "old cpt");
+    project.CptPoints = {{100.0, 1.0}};
+    // The CPT file cannot be replaced (a folder that is not empty takes its name): the project
+    // file, already renamed, is put back, and nothing is left beside them.
+    std::filesystem::remove(PathOf("pair.cpt"));
+    std::filesystem::create_directories(PathOf("pair.cpt/inside"));
+    try {
+        project.Save(tables);
+        ADD_FAILURE() << "the save should fail";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot write file \"" + PathOf("pair.cpt") + "\": ", 0), 0u)
+            << error.what();
+    }
+    EXPECT_EQ(ReadAll(project.FileName), "old project");
+    for (const char* left : {"pair.cx6d.tmp~", "pair.cpt.tmp~", "pair.cx6d.old~"})
+        EXPECT_FALSE(std::filesystem::exists(PathOf(left))) << left;
+
+    std::filesystem::remove_all(PathOf("pair.cpt"));
+    project.Save(tables);
+    EXPECT_EQ(ReadAll(PathOf("pair.cpt")), " 1 1\r\n  1.00E+00  1.00E+02\r\n");
+    EXPECT_NE(ReadAll(project.FileName), "old project");
 }
 
 // Whatever entry accepts can be saved and opened again: the largest magnitudes entry takes come

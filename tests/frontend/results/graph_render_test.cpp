@@ -192,5 +192,32 @@ TEST_F(RenderFixture, TooSmallTargetOnlyFillsWhite) {
   EXPECT_TRUE(canvas.order.empty());
 }
 
+
+// Layer names in a soil column 40 pixels wide (36 for text): wrapped at blanks when too wide,
+// and a single long word drawn smaller until it fits; every line centred inside the column.
+TEST_F(RenderFixture, SoilLayerNamesFitTheirColumn) {
+  graph.ShowLayers = true;
+  graph.SetLayerCount(2);
+  graph.Layers(0).Name = "LAYER 1 SAND";
+  graph.Layers(0).Points = {{1, 20}};
+  graph.Layers(1).Name = "CLAYEYSILT";
+  graph.Layers(1).Points = {{2, 40}};
+  layout.Column = {600, 50, 640, 450};
+  Draw();
+  std::vector<Text> names;
+  for (const Text& t : canvas.texts)
+    if (t.text == "LAYER" || t.text == "1" || t.text == "SAND" || t.text == "CLAYEYSILT") names.push_back(t);
+  ASSERT_EQ(names.size(), 4u);
+  // 7 pixels a character: "LAYER" 35, "1" 7, "SAND" 28 at full size, one under the other.
+  EXPECT_EQ(names[0].text, "LAYER");
+  EXPECT_EQ(names[0].x, (600 + 640 - 35) / 2);
+  EXPECT_EQ(names[1].x, (600 + 640 - 7) / 2);
+  EXPECT_EQ(names[1].y, names[0].y + 14);
+  EXPECT_EQ(names[2].y, names[1].y + 14);
+  // "CLAYEYSILT" (70 at full size) fits only at six tenths: 42 pixels wide, 36 + 4 margin.
+  const Text& long_word = names[3];
+  EXPECT_EQ(600 + 640 - 2 * long_word.x, 42);
+}
+
 }  // namespace
 }  // namespace corvex
