@@ -4,7 +4,15 @@
 //
 //   BM_EngineRunInProcess  ICORVEX(7) called in this process (names.dat in a private folder)
 //   BM_CorvexrunEndToEnd   the corvexrun program on the same project, as a user runs it
+//   BM_EngineScaling/N     the same project cut into N = 50, 100, 250, 500 increments; the
+//                          counter us_per_increment shows how the cost grows with N
+//
+// Instruction counts (steadier than times on a shared machine) come from callgrind; see
+// bench/count_instructions.sh, which uses the two single-run modes of this program:
+//   capacity_run_bench --write-project DIR [INCREMENTS]   writes the project files into DIR
+//   capacity_run_bench --run-once DIR                      runs one analysis in DIR
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,13 +33,14 @@ namespace fs = std::filesystem;
 // clay, and after every third one a layer of 0.1 ft that the thin-layer rule removes (so
 // that the profile keeps to the 90 t-z curves the engine stores). DZ 0.5 ft gives 500
 // increments. A 24 in open pipe, 240 ft long with no stick-up, needs 244 ft of soil.
-std::string maximumProject() {
+// Fewer increments come from a larger DZ (250 ft / increments).
+std::string maximumProject(int increments = 500) {
   std::ostringstream p;
   p << "Maximum-size project for timing\nBench\nB-1\n";
   p << "1 1 80 \n";
   p << "0 0 24 22.5 29000000 240 0 \n";
   p << "0 0 \n";
-  p << "0 0.5 1 0 4 1 0 \n";
+  p << "0 " << 250.0 / increments << " 1 0 4 1 0 \n";
   p << "1 1 1 1 1 1 1 1 1 \n";
   p << "250 0 \n";
   int tenths = 0;  // depth in tenths of a foot
@@ -61,19 +70,24 @@ std::string cptFile() {
   return c.str();
 }
 
+// The project, its CPT file and names.dat in `folder`.
+void writeProject(const fs::path& folder, int increments) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "max.cx6d") << maximumProject(increments);
+  std::ofstream(folder / "max.cpt") << cptFile();
+  std::ofstream(folder / "names.dat")
+      << "2014.6.7\nBenchmark\nMaximum-size project\n1\n"
+      << (folder / "max.cx6d").string() << "\n" << (folder / "max.cx6o").string() << "\n"
+      << (folder / "max.cx6p").string() << "\n" << (folder / "max.cpt").string() << "\n";
+}
+
 // A private folder holding the project, made current for the engine's names.dat.
 class BenchFolder {
  public:
-  BenchFolder() {
+  explicit BenchFolder(int increments = 500) {
     previous_ = fs::current_path();
     folder_ = fs::temp_directory_path() / ("corvex-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    std::ofstream(folder_ / "max.cx6d") << maximumProject();
-    std::ofstream(folder_ / "max.cpt") << cptFile();
-    std::ofstream(folder_ / "names.dat")
-        << "2014.6.7\nBenchmark\nMaximum-size project\n1\n"
-        << (folder_ / "max.cx6d").string() << "\n" << (folder_ / "max.cx6o").string() << "\n"
-        << (folder_ / "max.cx6p").string() << "\n" << (folder_ / "max.cpt").string() << "\n";
+    writeProject(folder_, increments);
     fs::current_path(folder_);
   }
   ~BenchFolder() {
@@ -87,21 +101,48 @@ class BenchFolder {
   fs::path folder_;
 };
 
-void BM_EngineRunInProcess(benchmark::State& state) {
-  BenchFolder folder;
+// CPU seconds used so far by this process, or by its finished children.
+double cpuSeconds(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         1.0e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// Runs ICORVEX(7) in the current folder while `state` asks for it; the status of the last
+// run. `cpuPerRun` receives the CPU seconds of one run on average.
+int32_t timedRuns(benchmark::State& state, double& cpuPerRun) {
   // The engine writes its banner to the console; keep it out of the timing output.
   std::streambuf* console = std::cout.rdbuf();
   std::ofstream sink("/dev/null");
   std::cout.rdbuf(sink.rdbuf());
   int32_t status = 0;
+  const double start = cpuSeconds(RUSAGE_SELF);
   for (auto _ : state) {
     status = ICORVEX(7);
     benchmark::DoNotOptimize(status);
   }
+  cpuPerRun = (cpuSeconds(RUSAGE_SELF) - start) / static_cast<double>(state.iterations());
   std::cout.rdbuf(console);
-  if (status != 0) state.SkipWithError("the engine did not complete the run");
+  return status;
+}
+
+void BM_EngineRunInProcess(benchmark::State& state) {
+  BenchFolder folder;
+  double cpu = 0.0;
+  if (timedRuns(state, cpu) != 0) state.SkipWithError("the engine did not complete the run");
 }
 BENCHMARK(BM_EngineRunInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_EngineScaling(benchmark::State& state) {
+  const int increments = static_cast<int>(state.range(0));
+  BenchFolder folder(increments);
+  double cpu = 0.0;
+  if (timedRuns(state, cpu) != 0) state.SkipWithError("the engine did not complete the run");
+  state.counters["cpu_us_per_increment"] = 1.0e6 * cpu / increments;
+}
+BENCHMARK(BM_EngineScaling)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_CorvexrunEndToEnd(benchmark::State& state) {
   const fs::path program = fs::path(CORVEX_BIN_DIR) / "corvexrun";
@@ -112,14 +153,38 @@ void BM_CorvexrunEndToEnd(benchmark::State& state) {
   BenchFolder folder;
   const std::string command =
       "'" + program.string() + "' '" + (folder.path() / "max.cx6d").string() + "' >/dev/null";
+  // The time reported is the CPU time of the finished corvexrun processes (and the shell
+  // that starts them), which the parent's own CPU clock does not see.
   int result = 0;
   for (auto _ : state) {
+    const double before = cpuSeconds(RUSAGE_CHILDREN);
     result = std::system(command.c_str());
+    state.SetIterationTime(cpuSeconds(RUSAGE_CHILDREN) - before);
   }
   if (result != 0) state.SkipWithError("corvexrun did not end with status 0");
 }
-BENCHMARK(BM_CorvexrunEndToEnd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CorvexrunEndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The single-run modes for callgrind; anything else goes to Google Benchmark.
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--write-project") {
+    writeProject(argv[2], argc >= 4 ? std::atoi(argv[3]) : 500);
+    return 0;
+  }
+  if (argc >= 3 && std::string(argv[1]) == "--run-once") {
+    fs::current_path(argv[2]);
+    std::streambuf* console = std::cout.rdbuf();
+    std::ofstream sink("/dev/null");
+    std::cout.rdbuf(sink.rdbuf());
+    const int32_t status = ICORVEX(7);
+    std::cout.rdbuf(console);
+    return status;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -94,8 +94,7 @@ void copyTzSource(RunState& state, int code) {
 void reportMethod(RunState& state, int code) {
   if (!switchSelected(state.input, code)) return;
   requireFiniteMethodRows(state, code);
-  writeMethodTable(state, code);
-  writePlotMethodBlock(state, code);
+  writeMethodTableAndPlotBlock(state, code);
   if (isTzMethod(state.input, code)) copyTzSource(state, code);
 }
 
@@ -146,13 +145,13 @@ void runComputation(RunState& state) {
 
   writeResultHeading(state);
 
-  // Stage 1: user-specified, FHWA, USACE and Lambda. The end-bearing steps run once per
-  // method before its routine, because the FHWA routine reads the plug indicators that
-  // this pass leaves.
+  // Stage 1: user-specified, FHWA, USACE and Lambda. The end-bearing steps run once for
+  // FHWA before its routine, because the FHWA routine reads the plug indicators that this
+  // pass leaves. USACE and Lambda need no such pass: their routines read nothing it leaves
+  // (the USACE routine starts its end-bearing state afresh), and their own passes after
+  // the routines write everything again.
   prepareSoilColumn(state);
-  for (int code : {kMethodFhwa, kMethodUsace, kMethodLambda}) {
-    runEndBearingSteps(state, code);
-  }
+  runEndBearingSteps(state, kMethodFhwa);
   const bool userValues = hasUserUnitValues(c);
   writePlotHeader(state, plotBlockCount(in, userValues));
   if (userValues) runUserSpecifiedMethod(state);

@@ -146,6 +146,10 @@ void readCptInput(std::istream& in, InputModel& input) {
     CptPoint& point = input.cptPoints[k];
     reader.read("CPT point " + std::to_string(k), point.depth, point.qc);
   }
+  input.cptDepthsAscending = true;
+  for (int k = 2; k <= input.cptPointCount; ++k) {
+    if (!(input.cptPoints[k].depth >= input.cptPoints[k - 1].depth)) input.cptDepthsAscending = false;
+  }
 }
 
 void setUnitLabels(int32_t unitSystem, UnitLabels& labels) {

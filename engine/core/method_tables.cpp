@@ -38,7 +38,19 @@ void writeResultHeading(RunState& state) {
   writeLine(out, fmtX(10) + repeated('*', 22));
 }
 
-void writeMethodTable(RunState& state, int code) {
+namespace {
+
+// A plot-data field from the report field of the same width and decimals: the same text
+// when the value fits, else the plot-data file's own fallback.
+ReportLine& plotField(ReportLine& line, std::string_view reportField, double value, int width,
+                      int decimals) {
+  if (reportField.find('*') == std::string_view::npos) return line.a(reportField);
+  return line.plot(value, width, decimals);
+}
+
+// The table and, with `plot`, the method's plot-data block, whose first four fields have the
+// widths and decimals of the table's and are formatted once for both.
+void writeMethodRows(RunState& state, int code, std::ostream* plot) {
   std::ostream& out = state.context.report;
   const UnitLabels& labels = state.context.labels;
   const ComputationState& c = state.computation;
@@ -66,16 +78,39 @@ void writeMethodTable(RunState& state, int code) {
                      .str());
   for (int r = 1; r <= c.printedRowCount; ++r) {
     const int i = c.printedRows[r];
+    char depth[7], skin[8], end[8], ultimate[9];
+    putF(depth, c.rowDepth[i], 7, 2);
+    putF(skin, m.skinFriction[i], 8, 1);
+    putF(end, m.endBearing[i], 8, 1);
+    putF(ultimate, m.ultimateCapacity[i], 9, 1);
+    const std::string_view depthField(depth, 7), skinField(skin, 8), endField(end, 8),
+        ultimateField(ultimate, 9);
     ReportLine line;
-    line.x(11).f(c.rowDepth[i], 7, 2).x(6).f(m.skinFriction[i], 8, 1).x(6).f(m.endBearing[i], 8, 1);
+    line.x(11).a(depthField).x(6).a(skinField).x(6).a(endField);
     if (code != kMethodUserSpecified && m.plugFlag[i] == 2) {
       line.a("*").x(3);
     } else {
       line.x(4);
     }
-    line.f(m.ultimateCapacity[i], 9, 1);
+    line.a(ultimateField);
     writeLine(out, line.str());
+    if (plot == nullptr) continue;
+    ReportLine plotLine;
+    plotField(plotLine.x(2), depthField, c.rowDepth[i], 7, 2).x(2);
+    plotField(plotLine, skinField, m.skinFriction[i], 8, 1).x(2);
+    plotField(plotLine, endField, m.endBearing[i], 8, 1).x(2);
+    plotField(plotLine, ultimateField, m.ultimateCapacity[i], 9, 1).x(2);
+    plotLine.plot(m.reportedFriction[i], 9, 3);
+    writeLine(*plot, plotLine.str());
   }
+}
+
+}  // namespace
+
+void writeMethodTable(RunState& state, int code) { writeMethodRows(state, code, nullptr); }
+
+void writeMethodTableAndPlotBlock(RunState& state, int code) {
+  writeMethodRows(state, code, &state.context.plot);
 }
 
 }  // namespace corvex

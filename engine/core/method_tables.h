@@ -12,4 +12,8 @@ void writeResultHeading(RunState& state);
 // The table of the method with the given internal code.
 void writeMethodTable(RunState& state, int methodCode);
 
+// The table and the method's block of the plot-data file (as writePlotMethodBlock writes
+// it), the fields they share formatted once.
+void writeMethodTableAndPlotBlock(RunState& state, int methodCode);
+
 }  // namespace corvex

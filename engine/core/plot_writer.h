@@ -13,8 +13,4 @@ void writePlotHeader(RunState& state, int methodBlockCount);
 // The block of the method with the given internal code.
 void writePlotMethodBlock(RunState& state, int methodCode);
 
-// Fw.d for the plot file: a value too wide for its field is written with fewer decimals
-// or, failing that, in Ew notation, so that the reader always finds a number.
-std::string plotNumber(double value, int width, int decimals);
-
 }  // namespace corvex

@@ -7,9 +7,16 @@
 
 namespace corvex {
 
-// Writes one line and its line end.
+// Writes one line and its line end, straight into the stream's buffer (a stream in a
+// failed state takes nothing, as with <<).
 inline void writeLine(std::ostream& out, std::string_view text = {}) {
-  out << text << '\n';
+  if (!out.good()) return;
+  std::streambuf* buffer = out.rdbuf();
+  if (buffer->sputn(text.data(), static_cast<std::streamsize>(text.size())) !=
+          static_cast<std::streamsize>(text.size()) ||
+      buffer->sputc('\n') == std::char_traits<char>::eof()) {
+    out.setstate(std::ios::badbit);
+  }
 }
 
 // Writes n empty lines.

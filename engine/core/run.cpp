@@ -24,8 +24,8 @@ std::tm localTimeNow() {
 }
 
 // Opens an output file from its beginning (former content is dropped).
-void openOutput(std::ofstream& stream, const std::string& path, const char* what) {
-  stream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+void openOutput(OutputFile& stream, const std::string& path, const char* what) {
+  stream.open(path);
   if (!stream) throw RunFailure("The " + std::string(what) + " \"" + path + "\" cannot be opened.");
 }
 
@@ -110,12 +110,11 @@ void reportFailure(RunContext& context, Console& console, const std::string& rea
 // reason at its end.
 void dropPartialPlot(RunContext& context) {
   if (!context.plot.is_open()) return;
-  context.plot.close();
-  context.plot.open(context.plotPath, std::ios::out | std::ios::trunc | std::ios::binary);
+  context.plot.discard();
 }
 
 // Closes an output stream; true when everything written reached the file.
-bool closeOutput(std::ofstream& stream) {
+bool closeOutput(OutputFile& stream) {
   if (!stream.is_open()) return true;
   stream.close();
   return !stream.fail();

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "core/capacities.h"
+#include "core/output_file.h"
 #include "core/computation_state.h"
 #include "settlement/settlement_state.h"
 
@@ -45,8 +45,8 @@ struct RunContext {
   std::string cptPath;            // CPT file (.cpt)
   int32_t status = kStatusCompleted;
   UnitLabels labels;
-  std::ofstream report;  // report file (.cx6o), truncated when opened
-  std::ofstream plot;    // plot-data file (.cx6p), truncated when opened
+  OutputFile report;  // report file (.cx6o), emptied when opened, written when closed
+  OutputFile plot;    // plot-data file (.cx6p), emptied when opened, written when closed
 };
 
 // One soil profile point as read from the two lines of its record (line A, line B).
@@ -142,6 +142,9 @@ struct InputModel {
   int32_t cptFlag = 0;          // read and not used
   int32_t cptPointCount = 0;
   std::array<CptPoint, kMaxCptPoints + 1> cptPoints{};  // [1..N]
+  // Set by the CPT reader when no depth is below the one before it, so that a lookup may
+  // bisect the table; a table in any other order is searched from its start.
+  bool cptDepthsAscending = false;
 
   int32_t segmentCount = 0;     // NSEG
 };

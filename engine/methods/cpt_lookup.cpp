@@ -1,5 +1,7 @@
 #include "methods/cpt_lookup.h"
 
+#include <algorithm>
+
 namespace corvex {
 
 double CptLookup(const InputModel& input, double z) {
@@ -7,7 +9,14 @@ double CptLookup(const InputModel& input, double z) {
   if (n <= 0) return 0.0;
   const auto& p = input.cptPoints;
   if (z <= p[1].depth) return p[1].qc;
-  for (int i = 2; i <= n; ++i) {
+  // The first point from the second on whose depth is not above z.
+  int first = 2;
+  if (input.cptDepthsAscending) {
+    const CptPoint* found = std::partition_point(
+        &p[2], &p[n] + 1, [z](const CptPoint& point) { return !(z <= point.depth); });
+    first = static_cast<int>(found - &p[0]);
+  }
+  for (int i = first; i <= n; ++i) {
     if (z <= p[i].depth) {
       const double span = p[i].depth - p[i - 1].depth;
       // Two readings at one depth: take the deeper one rather than divide by zero.

@@ -13,9 +13,17 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
+// The first increment whose bottom is not above p (less the depth tolerance), the last one
+// for a depth below the table. The bottoms grow by one increment each, so the search starts
+// at the increment that depth / increment names and steps to the first one that qualifies.
 int incrementContaining(const ComputationState& c, double p) {
-  int k = 1;
-  while (k < c.incrementCount && c.increments[k].zbot < p - kDepthTolerance) ++k;
+  const int last = std::max(c.incrementCount, 1);
+  const double depth = p - kDepthTolerance;
+  const auto below = [&](int k) { return c.increments[k].zbot < depth; };
+  double guess = c.increment > 0.0 ? depth / c.increment : 1.0;
+  int k = guess >= 1.0 && guess < last ? static_cast<int>(guess) : (guess >= last ? last : 1);
+  while (k > 1 && !below(k - 1)) --k;
+  while (k < last && below(k)) ++k;
   return k;
 }
 

@@ -124,12 +124,33 @@ void computeLambdaRows(const LambdaPile& pile, std::span<const LambdaIncrement> 
     return;
   }
 
+  // Tops of the increments and the stress and strength integrals down to each top, summed
+  // from the surface in the same order as a sum per row would be, so every row reads the
+  // same numbers without summing again. With increments of no negative length the rows,
+  // which go downward, find their increments by walking on from the row before.
+  std::array<double, kMaxIncrements + 1> top{}, stressToTop{}, strengthToTop{};
+  bool ordered = true;
+  for (std::size_t k = 0; k < n; ++k) {
+    const LambdaIncrement& inc = increments[k];
+    top[k + 1] = top[k] + inc.length;
+    stressToTop[k + 1] = stressToTop[k] + (inc.stressTop + inc.stressBottom) / 2.0 * inc.length;
+    strengthToTop[k + 1] = strengthToTop[k] + strength[k] * inc.length;
+    if (!(inc.length >= 0.0)) ordered = false;
+  }
+  std::size_t walk = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     LambdaRow& row = rows[i];
     row = LambdaRow{};
     const double p = static_cast<double>(i) * dz;
     row.penetration = p;
-    const Location at = locate(increments, p);
+    Location at;
+    if (ordered) {
+      while (walk < n && !(top[walk + 1] >= p - kDepthTolerance)) ++walk;
+      at.index = walk < n ? walk : n - 1;
+      at.top = walk < n ? top[walk] : top[n] - increments[n - 1].length;
+    } else {
+      at = locate(increments, p);
+    }
     const LambdaIncrement& inc = increments[at.index];
     const double within = p - at.top;
     row.stress = inc.stressTop + (inc.stressBottom - inc.stressTop) * within / inc.length;
@@ -137,13 +158,8 @@ void computeLambdaRows(const LambdaPile& pile, std::span<const LambdaIncrement> 
       row.meanStress = (increments[0].stressTop + row.stress) / 2.0;
       row.meanStrength = strength[0];
     } else {
-      double stressSum = 0.0;
-      double strengthSum = 0.0;
-      for (std::size_t k = 0; k < at.index; ++k) {
-        stressSum += (increments[k].stressTop + increments[k].stressBottom) / 2.0 *
-                     increments[k].length;
-        strengthSum += strength[k] * increments[k].length;
-      }
+      double stressSum = stressToTop[at.index];
+      double strengthSum = strengthToTop[at.index];
       stressSum += (inc.stressTop + row.stress) / 2.0 * within;
       strengthSum += strength[at.index] * within;
       row.meanStress = stressSum / p;

@@ -1,5 +1,6 @@
 #include "methods/user_specified.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -38,11 +39,30 @@ void computeUserSpecifiedRows(const UserPile& pile, std::span<const UserIncremen
   skinFriction[0] = 0.0;
   endBearing[0] = tipArea * increments[0].unitEndBearing;
   unitFriction[0] = increments[0].unitSkinFriction;
+  // Accumulated bottoms, summed as the search from the surface sums them; with no negative
+  // length the rows, which go downward, find their increments by walking on from the row
+  // before.
+  std::array<double, kMaxIncrements> bottomStore{};
+  const std::size_t count = std::min(increments.size(), bottomStore.size());
+  bool ordered = count == increments.size();
+  double bottom = 0.0;
+  for (std::size_t k = 0; k < count; ++k) {
+    bottom += increments[k].length;
+    bottomStore[k] = bottom;
+    if (!(increments[k].length >= 0.0)) ordered = false;
+  }
+  std::size_t walk = 0;
   for (std::size_t i = 1; i < skinFriction.size(); ++i) {
     const double p = static_cast<double>(i) * dz;
-    const std::size_t j = p - increments[0].length > kTolerance
-                              ? incrementContaining(increments, p)
-                              : 0;
+    std::size_t j = 0;
+    if (p - increments[0].length > kTolerance) {
+      if (ordered) {
+        while (walk < count && !(bottomStore[walk] >= p - kTolerance)) ++walk;
+        j = walk < count ? walk : count - 1;
+      } else {
+        j = incrementContaining(increments, p);
+      }
+    }
     // The LRFD factor on friction of the row's increment applies to every row, the
     // first increment's included.
     const std::size_t rowIncrement = i < increments.size() ? i : increments.size() - 1;

@@ -19,8 +19,9 @@ ElementResult solveElement(const SettlementState& st, double od, double midDepth
   r.midDepth = midDepth;
   r.converged = false;
   double z = bottomMovement;
+  const int curveBelow = tzCurveBelow(st, midDepth);
   for (int round = 1; round <= kMaxIterationRounds; ++round) {
-    const double t = unitLoadTransferAt(st, midDepth, z);
+    const double t = unitLoadTransferAt(st, curveBelow, midDepth, z);
     r.loadTransfer = t;
     r.loadIncrement = t * od * kPiSingle * h;
     r.topLoad = bottomLoad + r.loadIncrement;

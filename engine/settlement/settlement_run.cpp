@@ -154,8 +154,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
     const double wt = english ? kAssumedTipMovements[k] : kAssumedTipMovements[k] / kInchesPerMetre;
     st.results[k] = solveForTipMovement(st, od, wt);
     requireFiniteSolution(st, st.results[k], english, context.labels.length);
-    writeTipMovementTable(report, st, st.results[k], units);
-    writeLoadDistributionBlock(plot, st, units);
+    writeTipMovementAndLoadDistribution(report, plot, st, st.results[k], units);
   }
   writeLoadSettlement(report, plot, st, units);
 }

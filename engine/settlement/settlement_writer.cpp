@@ -1,12 +1,13 @@
 #include "settlement/settlement_writer.h"
 
 #include "core/fortran_format.h"
+#include "core/report_text.h"
 #include "settlement/load_settlement.h"
 
 namespace corvex::settlement {
 namespace {
 
-void line(std::ostream& out, const ReportLine& l) { out << l.str() << '\n'; }
+void line(std::ostream& out, const ReportLine& l) { writeLine(out, l.str()); }
 void blank(std::ostream& out, int count) {
   for (int k = 0; k < count; ++k) out << '\n';
 }
@@ -51,12 +52,26 @@ void writeTzTableHeading(std::ostream& report, const WriterUnits& units) {
   blank(report, 1);
 }
 
-void writeTzCurve(std::ostream& out, const TzCurve& curve, int number, const WriterUnits& units) {
+namespace {
+
+// The lines of one curve, written to one stream or to two alike.
+void writeTzCurveLines(std::ostream& out, std::ostream* copy, const TzCurve& curve, int number,
+                       const WriterUnits& units) {
   const double belowGround = toRowDepth(units, curve.depth - units.stickUp);
-  line(out, ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4));
+  const ReportLine heading = ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4);
+  line(out, heading);
+  if (copy != nullptr) line(*copy, heading);
   for (int k = 1; k <= kCurvePointCount; ++k) {
-    line(out, ReportLine().x(40).e(curve.t[k], 17, 4).e(curve.z[k], 16, 4));
+    const ReportLine point = ReportLine().x(40).e(curve.t[k], 17, 4).e(curve.z[k], 16, 4);
+    line(out, point);
+    if (copy != nullptr) line(*copy, point);
   }
+}
+
+}  // namespace
+
+void writeTzCurve(std::ostream& out, const TzCurve& curve, int number, const WriterUnits& units) {
+  writeTzCurveLines(out, nullptr, curve, number, units);
 }
 
 void writeTzCurves(std::ostream& report, std::ostream& plot, const SettlementState& st,
@@ -66,8 +81,8 @@ void writeTzCurves(std::ostream& report, std::ostream& plot, const SettlementSta
   int number = 0;
   for (int k = st.stickUpCurveCount + 1; k <= st.curveCount; ++k) {
     ++number;
-    writeTzCurve(report, st.curves[k], number, units);
-    writeTzCurve(plot, st.curves[k], number, units);
+    // The report and the plot-data file carry the same lines: formatted once for both.
+    writeTzCurveLines(report, &plot, st.curves[k], number, units);
   }
 }
 
@@ -81,8 +96,13 @@ void writeQwCurve(std::ostream& report, const QwCurve& qw, const WriterUnits& un
   }
 }
 
-void writeTipMovementTable(std::ostream& report, const SettlementState& st,
-                           const TipMovementResult& result, const WriterUnits& units) {
+namespace {
+
+// The table of one tip movement and, with a plot-data file, its load-distribution block.
+// The block repeats two fields of each table row (average load and movement, both E10.3),
+// which are formatted once for both.
+void writeTipMovementRows(std::ostream& report, std::ostream* plot, const SettlementState& st,
+                          const TipMovementResult& result, const WriterUnits& units) {
   blank(report, 3);
   line(report, ReportLine().x(8).a("ASSUMED TIP MOVEMENT").x(8).a("TIP   LOAD"));
   line(report, ReportLine().x(17).a(units.movement, 3).x(20).a(units.force, 3));
@@ -105,10 +125,18 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
                    .e(toKip(units, result.tipLoad), 10, 3).x(20).e(result.tipMovement, 10, 3));
   for (int b = 1; b <= st.source.elementCount; ++b) {
     const ElementResult& e = st.elements[b];
+    char load[10], movement[10];
+    putE(load, toKip(units, e.averageLoad), 10, 3);
+    putE(movement, e.averageMovement, 10, 3);
+    const std::string_view loadField(load, sizeof load), movementField(movement, sizeof movement);
     line(report, ReportLine().x(3).f(toRowDepth(units, e.midDepth), 7, 2)
                      .f(e.loadTransfer, 9, 2).e(toKip(units, e.loadIncrement), 10, 3).x(10)
-                     .e(toKip(units, e.averageLoad), 10, 3).e(e.compression, 10, 3).x(10)
-                     .e(e.averageMovement, 10, 3));
+                     .a(loadField).e(e.compression, 10, 3).x(10)
+                     .a(movementField));
+    if (plot != nullptr) {
+      line(*plot, ReportLine().x(3).e(toRowDepth(units, e.midDepth), 10, 3)
+                      .x(3).a(loadField).x(3).a(movementField));
+    }
   }
   if (result.unconvergedElements > 0) {
     blank(report, 1);
@@ -118,6 +146,20 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
                      .a(" FROM THE TIP)."));
     line(report, ReportLine().x(5).a("      THE VALUES OF THEIR LAST ITERATION ARE SHOWN."));
   }
+}
+
+}  // namespace
+
+void writeTipMovementTable(std::ostream& report, const SettlementState& st,
+                           const TipMovementResult& result, const WriterUnits& units) {
+  writeTipMovementRows(report, nullptr, st, result, units);
+}
+
+void writeTipMovementAndLoadDistribution(std::ostream& report, std::ostream& plot,
+                                         const SettlementState& st,
+                                         const TipMovementResult& result,
+                                         const WriterUnits& units) {
+  writeTipMovementRows(report, &plot, st, result, units);
 }
 
 void writeLoadDistributionBlock(std::ostream& plot, const SettlementState& st,

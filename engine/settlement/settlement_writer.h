@@ -45,6 +45,12 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
 void writeLoadDistributionBlock(std::ostream& plot, const SettlementState& st,
                                 const WriterUnits& units);
 
+// Both of the above for one tip movement, sharing the fields they have in common.
+void writeTipMovementAndLoadDistribution(std::ostream& report, std::ostream& plot,
+                                         const SettlementState& st,
+                                         const TipMovementResult& result,
+                                         const WriterUnits& units);
+
 // The load-versus-settlement table of the report and plot block 5.
 void writeLoadSettlement(std::ostream& report, std::ostream& plot, const SettlementState& st,
                          const WriterUnits& units);

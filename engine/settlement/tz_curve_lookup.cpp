@@ -4,16 +4,20 @@
 
 namespace corvex::settlement {
 
+int tzCurveBelow(const SettlementState& st, double depth) {
+  for (int k = 1; k <= st.curveCount; ++k) {
+    if (st.curves[k].depth > depth) return k;
+  }
+  return 0;
+}
+
 double unitLoadTransferAt(const SettlementState& st, double depth, double z) {
+  return unitLoadTransferAt(st, tzCurveBelow(st, depth), depth, z);
+}
+
+double unitLoadTransferAt(const SettlementState& st, int next, double depth, double z) {
   const int n = st.curveCount;
   if (n < 1) return 0.0;
-  int next = 0;
-  for (int k = 1; k <= n; ++k) {
-    if (st.curves[k].depth > depth) {
-      next = k;
-      break;
-    }
-  }
   if (next == 0) return interpolateCurve(st.curves[n].z, st.curves[n].t, z);
   const TzCurve& deeper = st.curves[next];
   const double tNext = interpolateCurve(deeper.z, deeper.t, z);

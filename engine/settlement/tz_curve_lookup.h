@@ -11,4 +11,9 @@ namespace corvex::settlement {
 // last one.
 double unitLoadTransferAt(const SettlementState& st, double depth, double z);
 
+// The first curve deeper than the depth (0 when none is), for reading one depth at many
+// movements with the form below.
+int tzCurveBelow(const SettlementState& st, double depth);
+double unitLoadTransferAt(const SettlementState& st, int curveBelow, double depth, double z);
+
 }  // namespace corvex::settlement

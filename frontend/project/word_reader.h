@@ -2,49 +2,20 @@
 // TWordReader reads a whole text file into memory and hands out its blank-separated words
 // one at a time as integers, floating-point numbers or whole lines. Every front-end reader of
 // a text file (project, CPT data, plot data) uses it. Numbers are read with "." as decimal
-// separator whatever the locale.
+// separator whatever the locale. The text is kept once; lines and words are positions in it,
+// and a line is split into words when the reader reaches it.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/in_out_error.h"
 #include "project/number_parse.h"
-
-// The words of one line, plus the full text of the line as read.
-class TWordContainer {
-public:
-    explicit TWordContainer(std::string line) : text_(std::move(line)) { Split(); }
-
-    const std::string& Text() const { return text_; }
-    int Count() const { return static_cast<int>(words_.size()); }
-    const std::string& operator[](int index) const { return words_[static_cast<std::size_t>(index)]; }
-
-private:
-    static bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-    void Split()
-    {
-        std::size_t begin = 0;
-        std::size_t end = text_.size();
-        while (begin < end && IsControlOrBlank(text_[begin])) ++begin;
-        while (end > begin && IsControlOrBlank(text_[end - 1])) --end;
-        std::size_t pos = begin;
-        while (pos < end) {
-            std::size_t stop = pos;
-            while (stop < end && text_[stop] != ' ' && text_[stop] != '\t') ++stop;
-            words_.push_back(text_.substr(pos, stop - pos));
-            pos = stop;
-            while (pos < end && IsControlOrBlank(text_[pos])) ++pos;
-        }
-    }
-
-    std::string text_;
-    std::vector<std::string> words_;
-};
 
 class TWordReader {
 public:
@@ -57,20 +28,32 @@ public:
         std::ostringstream content;
         content << file.rdbuf();
         if (file.bad()) throw EInOutError("Cannot read file \"" + fileName + "\".");
-        SplitLines(content.str());
+        text_ = std::move(content).str();
+        lines_.reserve(text_.size() / 32 + 1);
+        SplitLines();
     }
 
+    // The words of the current line point into the text, so a moved reader splits that line
+    // again rather than keep them.
+    TWordReader(TWordReader&& other) noexcept
+        : text_(std::move(other.text_)), lines_(std::move(other.lines_)),
+          lineIndex_(other.lineIndex_), wordIndex_(other.wordIndex_) {}
+    TWordReader(const TWordReader&) = delete;
+    TWordReader& operator=(const TWordReader&) = delete;
+    TWordReader& operator=(TWordReader&&) = delete;
+
     // Builds a reader over text already in memory (same splitting as for a file).
-    static TWordReader FromText(const std::string& text)
+    static TWordReader FromText(std::string text)
     {
         TWordReader reader;
-        reader.SplitLines(text);
+        reader.text_ = std::move(text);
+        reader.SplitLines();
         return reader;
     }
 
     std::int32_t ReadInteger()
     {
-        const std::string& word = NextWord();
+        const std::string_view word = NextWord();
         double value = 0.0;
         if (!ParseDecimalNumber(word, value) || value != std::trunc(value) || value < -2147483648.0 ||
             value > 2147483647.0)
@@ -80,7 +63,7 @@ public:
 
     double ReadFloat()
     {
-        const std::string& word = NextWord();
+        const std::string_view word = NextWord();
         double value = 0.0;
         if (!ParseDecimalNumber(word, value))
             throw EInOutError(PositionText() + "A floating point number was expected but not found.");
@@ -92,15 +75,15 @@ public:
     std::string ReadLine()
     {
         if (lineIndex_ >= LineCount()) throw EInOutError(kInvalidOrIncompleteFile);
-        std::string text = lines_[static_cast<std::size_t>(lineIndex_)].Text();
+        std::string text(LineText(lineIndex_));
         ++lineIndex_;
         wordIndex_ = 0;
         return text;
     }
 
-    int WordsOnLine() const
+    int WordsOnLine()
     {
-        return lineIndex_ < LineCount() ? lines_[static_cast<std::size_t>(lineIndex_)].Count() : 0;
+        return lineIndex_ < LineCount() ? WordCount(lineIndex_) : 0;
     }
 
     bool AtEnd() const { return lineIndex_ == LineCount(); }
@@ -114,33 +97,83 @@ private:
 
     int LineCount() const { return static_cast<int>(lines_.size()); }
 
+    struct TSpan {
+        std::size_t Begin;
+        std::size_t Length;
+    };
+
     // Lines end at LF, CR LF or a lone CR; an empty text is one empty line, and a final line
     // break does not start another line.
-    void SplitLines(const std::string& text)
+    void SplitLines()
     {
+        const char* const begin = text_.data();
+        const std::size_t size = text_.size();
+        // The next LF and the next CR at or after a position (size when there is none),
+        // each found with memchr and looked for again only once passed.
+        const auto nextOf = [&](char c, std::size_t from) {
+            const void* found = from < size ? std::memchr(begin + from, c, size - from) : nullptr;
+            return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : size;
+        };
+        std::size_t nextLf = nextOf('\n', 0);
+        std::size_t nextCr = nextOf('\r', 0);
         std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' || text[i] == '\r') {
-                lines_.emplace_back(text.substr(start, i - start));
-                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                start = i + 1;
-            }
+        while (true) {
+            const std::size_t i = std::min(nextLf, nextCr);
+            if (i >= size) break;
+            lines_.push_back({start, i - start});
+            std::size_t after = i + 1;
+            if (begin[i] == '\r' && after < size && begin[after] == '\n') ++after;
+            start = after;
+            if (nextLf < start) nextLf = nextOf('\n', start);
+            if (nextCr < start) nextCr = nextOf('\r', start);
         }
-        if (start < text.size() || lines_.empty()) lines_.emplace_back(text.substr(start));
+        if (start < size || lines_.empty()) lines_.push_back({start, size - start});
+    }
+
+    std::string_view LineText(int line) const
+    {
+        const TSpan& span = lines_[static_cast<std::size_t>(line)];
+        return std::string_view(text_).substr(span.Begin, span.Length);
+    }
+
+    static bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+    // The words of `line`, split once when first asked for: control characters and blanks
+    // around the line are dropped, and words end at a blank or a tab.
+    int WordCount(int line)
+    {
+        if (line != splitLine_) {
+            words_.clear();
+            const std::string_view text = LineText(line);
+            std::size_t begin = 0;
+            std::size_t end = text.size();
+            while (begin < end && IsControlOrBlank(text[begin])) ++begin;
+            while (end > begin && IsControlOrBlank(text[end - 1])) --end;
+            std::size_t pos = begin;
+            while (pos < end) {
+                std::size_t stop = pos;
+                while (stop < end && text[stop] != ' ' && text[stop] != '\t') ++stop;
+                words_.push_back(text.substr(pos, stop - pos));
+                pos = stop;
+                while (pos < end && IsControlOrBlank(text[pos])) ++pos;
+            }
+            splitLine_ = line;
+        }
+        return static_cast<int>(words_.size());
     }
 
     // An empty line met while looking for the next word is not skipped: the take fails on it,
     // since none of the files read this way contains empty lines.
-    const std::string& NextWord()
+    std::string_view NextWord()
     {
         if (lineIndex_ >= LineCount()) throw EInOutError(kInvalidOrIncompleteFile);
-        if (wordIndex_ >= lines_[static_cast<std::size_t>(lineIndex_)].Count()) {
+        if (wordIndex_ >= WordCount(lineIndex_)) {
             ++lineIndex_;
             wordIndex_ = 0;
         }
-        if (lineIndex_ >= LineCount() || wordIndex_ >= lines_[static_cast<std::size_t>(lineIndex_)].Count())
+        if (lineIndex_ >= LineCount() || wordIndex_ >= WordCount(lineIndex_))
             throw EInOutError(kInvalidOrIncompleteFile);
-        return lines_[static_cast<std::size_t>(lineIndex_)][wordIndex_++];
+        return words_[static_cast<std::size_t>(wordIndex_++)];
     }
 
     std::string PositionText() const
@@ -148,7 +181,11 @@ private:
         return "Error on Line " + std::to_string(lineIndex_ + 1) + " Item " + std::to_string(wordIndex_) + "\r";
     }
 
-    std::vector<TWordContainer> lines_;
+    std::string text_;
+    std::vector<TSpan> lines_;
+    // The words of line splitLine_ (views into text_).
+    std::vector<std::string_view> words_;
+    int splitLine_ = -1;
     int lineIndex_ = 0;
     int wordIndex_ = 0;
 };

@@ -245,11 +245,16 @@ std::vector<TSoilLayerRow> SoilLayerRows(TProjectTables& tables) {
   return rows;
 }
 
-bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
-                  TMessageLayer& messages) {
+namespace {
+
+// Reads the words of `makeReader()` (the file `fileName` or its text) into the graphs; a
+// failure to open or to read the file ends alike.
+template <typename MakeReader>
+bool ReadPlotWords(const std::string& fileName, MakeReader makeReader, bool showMessages,
+                   TPlotReadInput& input, TMessageLayer& messages) {
   std::optional<TWordReader> reader;
   try {
-    reader.emplace(fileName);
+    reader.emplace(makeReader());
     ReadSequence(*reader, input);
     return true;
   } catch (const EInOutError& error) {
@@ -263,6 +268,27 @@ bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput
     }
     return false;
   }
+}
+
+}  // namespace
+
+bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
+                  TMessageLayer& messages) {
+  return ReadPlotWords(fileName, [&] { return TWordReader(fileName); }, showMessages, input,
+                       messages);
+}
+
+bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,
+                  TPlotReadInput& input, TMessageLayer& messages) {
+  return ReadPlotWords(fileName, [&] { return TWordReader::FromText(std::move(text)); },
+                       showMessages, input, messages);
+}
+
+bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,
+                  TResultGraphs& graphs, TProgramData& project, TProjectTables& tables,
+                  TMessageLayer& messages) {
+  TPlotReadInput input{graphs, project, SoilLayerRows(tables), {}};
+  return ReadPlotText(fileName, std::move(text), showMessages, input, messages);
 }
 
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TResultGraphs& graphs,

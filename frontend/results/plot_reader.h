@@ -36,9 +36,16 @@ struct TPlotReadInput {
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
                   TMessageLayer& messages);
 
+// The same from the file's text, already read into memory (the name is for messages).
+bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,
+                  TPlotReadInput& input, TMessageLayer& messages);
+
 // The same, with the soil layers taken from the project's tables.
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TResultGraphs& graphs,
                   TProgramData& project, TProjectTables& tables, TMessageLayer& messages,
                   std::vector<TGraphPlot*> otherGraphs = {});
+bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,
+                  TResultGraphs& graphs, TProgramData& project, TProjectTables& tables,
+                  TMessageLayer& messages);
 
 }  // namespace corvex

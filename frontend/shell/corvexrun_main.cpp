@@ -4,11 +4,14 @@
 // the report file; with --csv DIR it writes the result tables as CSV files into DIR. The exit
 // status is 0 only when the engine completed the run (and the CSV files, when asked for, were
 // written). A project that fails the project check is not run (exit status 2); --check only
-// checks it, one line per finding, and exits with 1 when there is an error, else 0.
+// checks it, one line per finding, and exits with 1 when there is an error, else 0. --study
+// runs the pile-size study of the project for the candidates of a CSV file and prints its
+// table as CSV.
 // --import-cpt writes the project's CPT file from a field CPT file instead of running.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +23,7 @@
 #include "shell/project_session.h"
 #include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/study_command.h"
 
 namespace {
 
@@ -32,6 +36,7 @@ constexpr int kExitRefused = 2;
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
     "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
+    "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
     "       corvexrun --help\n"
     "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
     "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
@@ -44,6 +49,13 @@ constexpr const char* kUsage =
     "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
     "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
     "            than the 1000 points the analysis takes\n"
+    "  --study STUDY.csv --load LOAD --fs FS\n"
+    "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
+    "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
+    "            the project's units) on a temporary copy of the project; prints per candidate\n"
+    "            and method the penetration where the ultimate capacity / FS reaches LOAD, the\n"
+    "            allowable capacity there and the pile weight, as CSV (exit status 1 when a\n"
+    "            candidate could not be run, 2 when the study was refused)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
     "--check: an error found), 2 failed or refused by the project check (with\n"
@@ -67,13 +79,22 @@ std::string fixed(double value, int decimals) {
   return out.str();
 }
 
-void printTipCapacities(const corvex::TAnalysisPaths& paths) {
+// The whole text of a file, or nothing when it cannot be opened.
+std::optional<std::string> fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+void printTipCapacities(const corvex::TAnalysisPaths& paths,
+                        const std::optional<std::string>& plotText) {
   std::ifstream project(paths.ProjectFile, std::ios::binary);
   corvex::TProjectMethods methods;
   const bool haveMethods = corvex::ReadProjectMethods(project, methods);
-  std::ifstream plot(paths.PlotFile, std::ios::binary);
   corvex::TTipCapacitySummary summary;
-  if (!haveMethods || !plot || !corvex::ReadTipCapacities(plot, methods, summary) ||
+  if (!haveMethods || !plotText || !corvex::ReadTipCapacities(*plotText, methods, summary) ||
       summary.Capacities.empty()) {
     std::cout << "No capacities in the plot-data file.\n";
     return;
@@ -119,15 +140,17 @@ class TConsoleMessages : public TMessageLayer {
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
-// beside the project; a batch run does the same through the same project session, and writes
-// the CSV tables from the same results when a folder is given. False when the CSV files were
-// asked for and could not be written.
-bool writeRunResults(const std::string& projectFile, const std::string& csvFolder) {
+// beside the project; a batch run does the same through the same project session, with the
+// plot-data file's text that was read once for the summary, and writes the CSV tables from
+// the same results when a folder is given. False when the CSV files were asked for and could
+// not be written.
+bool writeRunResults(const std::string& projectFile, const std::string& csvFolder,
+                     const std::optional<std::string>& plotText) {
   TConsoleMessages messages;
   corvex::TProjectSession session(messages);
-  session.Open(projectFile, true);
+  session.Open(projectFile, true, /*readResults=*/false);
   try {
-    if (session.LoadRunResults()) {
+    if (plotText && session.LoadRunResults(*plotText)) {
       std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
     } else {
       std::cout << "No GRLWEAP input file: the results could not be read.\n";
@@ -156,13 +179,25 @@ int main(int argc, char** argv) {
   std::string cptSource;
   std::string projectFile;
   std::string csvFolder;
+  corvex::TStudyCommand study;
+  bool studyGiven = false, loadGiven = false, factorGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
+    const bool valueFollows = k + 1 < argc;
     if (argument == "--help") {
       std::cout << kUsage;
       return 0;
     }
-    if (argument == "--report") {
+    if (argument == "--study" && valueFollows) {
+      study.CandidateFile = argv[++k];
+      studyGiven = true;
+    } else if (argument == "--load" && valueFollows) {
+      study.LoadText = argv[++k];
+      loadGiven = true;
+    } else if (argument == "--fs" && valueFollows) {
+      study.FactorText = argv[++k];
+      factorGiven = true;
+    } else if (argument == "--report") {
       showReport = true;
     } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
       cptSource = argv[++k];
@@ -179,7 +214,10 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (projectFile.empty() || (thinCpt && cptSource.empty())) {
+  const bool studyOptions = studyGiven || loadGiven || factorGiven;
+  if (projectFile.empty() || (thinCpt && cptSource.empty()) ||
+      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly ||
+                        !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
     return kExitUsage;
   }
@@ -193,6 +231,11 @@ int main(int argc, char** argv) {
     std::cout << imported.Report;
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
+  }
+  if (studyOptions) {
+    study.ProjectFile = projectFile;
+    study.ProgramFolder = corvex::ProgramFolder();
+    return corvex::RunStudyCommand(study, std::cout, std::cerr);
   }
 
   const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);
@@ -222,7 +265,9 @@ int main(int argc, char** argv) {
   // the end of the report) stays the last word.
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
-  printTipCapacities(result.Paths);
-  if (!writeRunResults(result.Paths.ProjectFile, csvFolder)) return kExitCsvFailed;
+  // The plot-data file is read once; the summary and the results load share its text.
+  const std::optional<std::string> plotText = fileText(result.Paths.PlotFile);
+  printTipCapacities(result.Paths, plotText);
+  if (!writeRunResults(result.Paths.ProjectFile, csvFolder, plotText)) return kExitCsvFailed;
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "editors/editor_opener.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "study/study_window.h"
 #include "qt/qt_message_layer.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   corvex::TQtFileDialogs dialogs;
   corvex::TMainForm form(messages, dialogs);
   form.EditorOpener = corvex::OpenInputEditor;
+  form.StudyOpener = corvex::OpenStudyWindow;
   messages.SetParent(&form);
 
   QStringList arguments = QApplication::arguments();

@@ -241,6 +241,11 @@ void TMainForm::BuildMenus() {
   computationMenu_ = bar->addMenu("&Computation");
   computationMenu_->setObjectName("ComputationMenu");
   AddAction(computationMenu_, "CompRun", "&Run Analysis", &TMainForm::CompRunClick)->setShortcut(QKeySequence(Qt::Key_F9));
+  auto* study = AddAction(computationMenu_, "CompStudy", "Pile &Size Study", nullptr);
+  connect(study, &QAction::triggered, this, [this] {
+    if (!CommitActiveChild()) return;
+    if (StudyOpener) StudyOpener(*this);
+  });
   auto* input = AddAction(computationMenu_, "CompInput", "Edit &Input Text", nullptr);
   connect(input, &QAction::triggered, this, [this] { ShowTextFile(FromStd(session_.FileName())); });
   auto* notes = AddAction(computationMenu_, "CompNotes", "Edit &Processor-Run Notes", nullptr);

@@ -98,6 +98,9 @@ class TMainForm : public QMainWindow {
   // Opens (or brings to the front) the window of a kind; the program installs the input
   // editors' opener here, since the editors build on this library.
   std::function<void(TMainForm&, TEditorKind)> EditorOpener;
+  // Opens (or brings to the front) the pile-size study window of Computation > Pile Size
+  // Study; installed by the program, since the study window builds on this library.
+  std::function<void(TMainForm&)> StudyOpener;
 
   void ReadSettings();
   void WriteSettings();

@@ -22,14 +22,14 @@ void TProjectSession::New() {
   graphs_.ResetTitles();
 }
 
-void TProjectSession::Open(const std::string& path, bool currentFormat) {
+void TProjectSession::Open(const std::string& path, bool currentFormat, bool readResults) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
   SetOffshoreColumnsVisible(*tables_, project_.OffshoreEdition == 1);
   SetModified(false);
   graphs_.ResetTitles();
   // The graphs may still hold another project's results; they count only when this
   // project's own plot-data file was read.
-  if (std::filesystem::exists(SiblingPath(".cx6p")))
+  if (readResults && std::filesystem::exists(SiblingPath(".cx6p")))
     ReadResults(false);
   else
     resultsLoaded_ = false;
@@ -44,6 +44,14 @@ void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(*tables_); }
 
 bool TProjectSession::LoadRunResults() {
   if (!std::filesystem::exists(SiblingPath(".cx6p")) || !ReadResults(true)) return false;
+  WriteWaveFile();
+  return true;
+}
+
+bool TProjectSession::LoadRunResults(std::string plotText) {
+  resultsLoaded_ = ReadPlotText(SiblingPath(".cx6p"), std::move(plotText), true, graphs_, project_,
+                                *tables_, messages_);
+  if (!resultsLoaded_) return false;
   WriteWaveFile();
   return true;
 }

@@ -31,8 +31,9 @@ class TProjectSession {
   void New();
   // Loads a project file (the legacy layout when currentFormat is false); read errors are shown
   // and what was read is kept. When its plot-data file lies beside it, the results are read
-  // without messages and ResultsLoaded tells the outcome.
-  void Open(const std::string& path, bool currentFormat);
+  // without messages (unless readResults is false: a caller about to load them itself) and
+  // ResultsLoaded tells the outcome.
+  void Open(const std::string& path, bool currentFormat, bool readResults = true);
   // Writes the project file and the CPT file; the platform's error passes to the caller.
   void Save();
   // Reads the plot-data file beside the project into the result graphs; with messages, a
@@ -45,6 +46,8 @@ class TProjectSession {
   // results keep their state. True when the GRLWEAP file was written; its write failure
   // passes to the caller.
   bool LoadRunResults();
+  // The same with the plot-data file's text already read by the caller.
+  bool LoadRunResults(std::string plotText);
 
   std::string FileName() const;
   void SetFileName(const std::string& path);

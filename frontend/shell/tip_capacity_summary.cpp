@@ -3,11 +3,15 @@
 #include <charconv>
 #include <sstream>
 
+#include "project/number_parse.h"
+
 namespace corvex {
 
 namespace {
 
-bool toNumber(const std::string& word, double& value) {
+bool toNumber(std::string_view word, double& value) {
+  // Plain decimals (nearly every word of the file) take the short exact reading.
+  if (ParseDecimalNumber(word, value)) return true;
   const char* begin = word.data();
   if (!word.empty() && word.front() == '+') ++begin;
   auto [end, ec] = std::from_chars(begin, word.data() + word.size(), value);
@@ -19,7 +23,32 @@ bool nextNumber(std::istream& in, double& value) {
   return static_cast<bool>(in >> word) && toNumber(word, value);
 }
 
-bool nextInteger(std::istream& in, int& value) {
+// The words of a text separated by white space, as a stream's >> takes them.
+class TTextWords {
+ public:
+  explicit TTextWords(std::string_view text) : text_(text) {}
+  bool next(std::string_view& word) {
+    while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
+    if (at_ == text_.size()) return false;
+    const std::size_t begin = at_;
+    while (at_ < text_.size() && !isSpace(text_[at_])) ++at_;
+    word = text_.substr(begin, at_ - begin);
+    return true;
+  }
+
+ private:
+  static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+bool nextNumber(TTextWords& in, double& value) {
+  std::string_view word;
+  return in.next(word) && toNumber(word, value);
+}
+
+template <typename Words>
+bool nextInteger(Words& in, int& value) {
   double number = 0.0;
   if (!nextNumber(in, number) || number != static_cast<int>(number)) return false;
   value = static_cast<int>(number);
@@ -60,11 +89,26 @@ bool ReadProjectMethods(std::istream& project, TProjectMethods& methods) {
   return true;
 }
 
-bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
-                       TTipCapacitySummary& summary) {
+namespace {
+
+std::string wholeText(std::istream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+}  // namespace
+
+bool ReadMethodCurves(std::istream& plot, const TProjectMethods& methods, TMethodCurves& curves) {
+  return ReadMethodCurves(std::string_view(wholeText(plot)), methods, curves);
+}
+
+bool ReadMethodCurves(std::string_view text, const TProjectMethods& methods,
+                      TMethodCurves& curves) {
+  TTextWords plot(text);
   int methodCount = 0, rowCount = 0, tzMethod = 0;
   if (!nextInteger(plot, methodCount) || !nextInteger(plot, rowCount) ||
-      !nextInteger(plot, summary.UnitSystem) || !nextInteger(plot, tzMethod)) {
+      !nextInteger(plot, curves.UnitSystem) || !nextInteger(plot, tzMethod)) {
     return false;
   }
   if (methodCount < 0 || rowCount < 1) return false;
@@ -75,19 +119,36 @@ bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
       names.push_back(block.name);
     }
   }
-  summary.Capacities.clear();
+  curves.Curves.clear();
   for (int m = 0; m < methodCount; ++m) {
-    TTipCapacity tip;
-    tip.Method = static_cast<int>(names.size()) == methodCount ? names[m] : "Method " + std::to_string(m + 1);
+    TMethodCurve curve;
+    curve.Method = static_cast<int>(names.size()) == methodCount ? names[m] : "Method " + std::to_string(m + 1);
     for (int row = 0; row < rowCount; ++row) {
       double values[5];
       for (double& value : values) {
         if (!nextNumber(plot, value)) return false;
       }
-      tip.Penetration = values[0];
-      tip.Ultimate = values[3];
+      curve.Penetration.push_back(values[0]);
+      curve.Ultimate.push_back(values[3]);
     }
-    summary.Capacities.push_back(tip);
+    curves.Curves.push_back(std::move(curve));
+  }
+  return true;
+}
+
+bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
+                       TTipCapacitySummary& summary) {
+  return ReadTipCapacities(std::string_view(wholeText(plot)), methods, summary);
+}
+
+bool ReadTipCapacities(std::string_view plot, const TProjectMethods& methods,
+                       TTipCapacitySummary& summary) {
+  TMethodCurves curves;
+  if (!ReadMethodCurves(plot, methods, curves)) return false;
+  summary.UnitSystem = curves.UnitSystem;
+  summary.Capacities.clear();
+  for (const TMethodCurve& curve : curves.Curves) {
+    summary.Capacities.push_back({curve.Method, curve.Penetration.back(), curve.Ultimate.back()});
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvex {
@@ -30,11 +31,34 @@ struct TTipCapacitySummary {
   std::vector<TTipCapacity> Capacities;  // in the order of the method blocks
 };
 
+// The printed rows of one method block: penetration and ultimate capacity, from the pile head
+// down.
+struct TMethodCurve {
+  std::string Method;
+  std::vector<double> Penetration;  // ft or m
+  std::vector<double> Ultimate;     // kip or kN
+};
+
+struct TMethodCurves {
+  int UnitSystem = 1;
+  std::vector<TMethodCurve> Curves;  // in the order of the method blocks
+};
+
+// Reads the header and every row of the method blocks of a plot-data file, named as
+// ReadTipCapacities names them. False as there.
+bool ReadMethodCurves(std::istream& plot, const TProjectMethods& methods, TMethodCurves& curves);
+// The same from the file's text, already read into memory.
+bool ReadMethodCurves(std::string_view plot, const TProjectMethods& methods,
+                      TMethodCurves& curves);
+
 // Reads the header and the method blocks of a plot-data file. The blocks are named from the
 // project's switches in the file's block order (user-specified, FHWA, USACE, Revised Lambda,
 // API RP 2A, then the offshore methods). False when the file holds no complete header and
 // method blocks (an empty file, a run stopped at the checks, unreadable fields).
 bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
+                       TTipCapacitySummary& summary);
+// The same from the file's text, already read into memory.
+bool ReadTipCapacities(std::string_view plot, const TProjectMethods& methods,
                        TTipCapacitySummary& summary);
 
 }  // namespace corvex

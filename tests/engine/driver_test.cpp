@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/input_checks.h"
 #include "core/input_reader.h"
+#include "core/fortran_format.h"
 #include "core/plot_writer.h"
 #include "soil_column_fixture.h"
 

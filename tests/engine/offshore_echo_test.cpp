@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::string echoOf(RunState& state) {
   const fs::path path = fs::temp_directory_path() /
                          ("corvex_offshore_echo_" + std::to_string(::getpid()) + ".cx6o");
-  state.context.report.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  state.context.report.open(path);
   writeOffshoreSoilTable(state);
   state.context.report.close();
   std::ifstream in(path, std::ios::binary);

@@ -248,7 +248,7 @@ TEST(OffshoreConeResistance, NegativePlasticityIndexIsNotedOnce) {
   computeSoilProfile(*state);
   const fs::path path = fs::temp_directory_path() /
                         ("corvex_offshore_pi_" + std::to_string(::getpid()) + ".cx6o");
-  state->context.report.open(path, std::ios::out | std::ios::trunc);
+  state->context.report.open(path);
   computeIcpMtdUnitResistance(*state);
   state->context.report.close();
   std::ifstream in(path);

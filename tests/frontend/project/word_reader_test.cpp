@@ -126,3 +126,18 @@ TEST(WordReader, MissingFileRaisesAnInputOutputError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WordReader, LinesEndAtLfCrLfOrALoneCr)
+{
+    auto reader = TWordReader::FromText("a b\rc\r\n\r\nd\ne\n\rf");
+    for (const char* line : {"a b", "c", "", "d", "e", "", "f"}) EXPECT_EQ(reader.ReadLine(), line);
+    EXPECT_TRUE(reader.AtEnd());
+    auto ending = TWordReader::FromText("1\r\n2\r");
+    EXPECT_EQ(ending.ReadInteger(), 1);
+    EXPECT_EQ(ending.ReadInteger(), 2);
+    EXPECT_THROW(ending.ReadInteger(), EInOutError);  // a final CR starts no further line
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "study/study_command.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "project/project_check.h"
+#include "study/pile_size_study.h"
+#include "study/study_runner.h"
+
+namespace corvex {
+
+namespace {
+
+constexpr int kRefused = 2;
+constexpr int kSomeNotRun = 1;
+
+// The engine writes its banner to the standard output; while the study runs it goes nowhere,
+// so that the standard output holds the CSV table alone.
+class TQuietStandardOutput {
+ public:
+  TQuietStandardOutput() {
+    std::cout.flush();
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDOUT_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~TQuietStandardOutput() {
+    std::cout.flush();
+    std::fflush(stdout);
+    if (saved_ >= 0) {
+      dup2(saved_, STDOUT_FILENO);
+      close(saved_);
+    }
+  }
+  TQuietStandardOutput(const TQuietStandardOutput&) = delete;
+  TQuietStandardOutput& operator=(const TQuietStandardOutput&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
+int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err) {
+  TPileSizeStudy study;
+  if (!ReadNumber(command.LoadText, study.DesignLoad) || !(study.DesignLoad > 0.0)) {
+    err << "corvexrun: the design load \"" << command.LoadText
+        << "\" is not a number greater than zero.\n";
+    return kRefused;
+  }
+  if (!ReadNumber(command.FactorText, study.FactorOfSafety) || !(study.FactorOfSafety > 0.0)) {
+    err << "corvexrun: the factor of safety \"" << command.FactorText
+        << "\" is not a number greater than zero.\n";
+    return kRefused;
+  }
+  std::ifstream csv(command.CandidateFile, std::ios::binary);
+  if (!csv) {
+    err << "corvexrun: the candidate file " << command.CandidateFile << " cannot be read.\n";
+    return kRefused;
+  }
+  std::string error;
+  if (!ParseCandidateCsv(csv, study.Candidates, error)) {
+    err << "corvexrun: " << command.CandidateFile << ", " << error << "\n";
+    return kRefused;
+  }
+
+  // The project's findings, as a plain run prints them; a project with errors is refused by
+  // the runner.
+  if (std::filesystem::is_regular_file(command.ProjectFile))
+    err << FindingLines(CheckProjectFile(command.ProjectFile));
+
+  TStudyRunner runner(command.ProgramFolder);
+  TStudyOutcome outcome;
+  {
+    TQuietStandardOutput quiet;
+    outcome = runner.RunOnFile(command.ProjectFile, study);
+  }
+  if (outcome.Status != TStudyOutcome::TStatus::Completed) {
+    std::string message = outcome.Message;
+    for (char& c : message)
+      if (c == '\r') c = '\n';
+    err << "corvexrun: " << message << "\n";
+    return kRefused;
+  }
+  const std::vector<TStudyRow> rows =
+      StudyTable(outcome.Results, study.DesignLoad, study.FactorOfSafety);
+  bool someNotRun = false;
+  for (const TStudyRow& row : rows) {
+    if (row.Problem.empty()) continue;
+    someNotRun = true;
+    err << "corvexrun: candidate \"" << row.Label << "\" was not run: " << row.Problem << "\n";
+  }
+  out << StudyTableCsv(rows, outcome.Results.Weight.Units, false);
+  return someNotRun ? kSomeNotRun : 0;
+}
+
+}  // namespace corvex

@@ -1,0 +1,265 @@
+#include "study/study_runner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "project/message_layer.h"
+#include "project/program_data.h"
+#include "project/project_check.h"
+#include "project/project_tables.h"
+#include "results/run_stop_reason.h"
+#include "shell/analysis_run.h"
+#include "shell/taper_check.h"
+
+namespace corvex {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder under the system's temporary folder, removed with everything in it when
+// the study ends by any way.
+class TStudyFolder {
+ public:
+  TStudyFolder() {
+    std::string pattern = (fs::temp_directory_path() / "corvex-study-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TStudyFolder() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TStudyFolder(const TStudyFolder&) = delete;
+  TStudyFolder& operator=(const TStudyFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The messages of reading a project in the study are not shown; the first one says why the
+// project could not be read.
+class TQuietMessages : public TMessageLayer {
+ public:
+  void ShowMessage(const std::string& text) override { keep(text); }
+  void Information(const std::string& text) override { keep(text); }
+  void Warning(const std::string& text) override { keep(text); }
+  TMessageAnswer Confirm(const std::string& text) override {
+    keep(text);
+    return TMessageAnswer::No;
+  }
+  std::string First;
+
+ private:
+  void keep(const std::string& text) {
+    if (First.empty()) First = text;
+  }
+};
+
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+std::string firstError(const std::vector<TCheckFinding>& findings) {
+  for (const TCheckFinding& finding : findings)
+    if (finding.Severity == TCheckSeverity::Error) return FindingLine(finding);
+  return {};
+}
+
+// The candidate's section in place of the project's.
+void applySection(TProgramData& project, const TStudyCandidate& candidate, bool circular) {
+  if (circular) {
+    project.OuterDiameter = candidate.First;
+    project.InnerDiameter = candidate.Second;
+  } else {
+    project.Perimeter = candidate.First;
+    project.TipArea = candidate.Second;
+  }
+}
+
+// One candidate: write its project, check it, run it, read its curves back.
+TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
+                           const TStudyCandidate& candidate, bool circular,
+                           const std::string& folder, int number, TAnalysisRun& engine,
+                           std::string& engineProblem) {
+  TCandidateRun run;
+  run.Label = candidate.Label;
+  run.First = candidate.First;
+  run.Second = candidate.Second;
+  if (std::string problem = CandidateProblem(candidate, circular); !problem.empty()) {
+    run.Problem = problem;
+    return run;
+  }
+  TProgramData copy = base;
+  applySection(copy, candidate, circular);
+  copy.FileName = (fs::path(folder) / ("candidate" + std::to_string(number) + ".cx6d")).string();
+  try {
+    copy.Save(tables);
+  } catch (const std::exception& error) {
+    run.Problem = std::string("its project copy could not be written: ") + error.what();
+    return run;
+  }
+  const std::string error = firstError(CheckProject(copy, tables));
+  if (!error.empty()) {
+    run.Problem = error;
+    return run;
+  }
+  TaperInput taper;
+  taper.units = copy.Units;
+  taper.fhwaSelected = copy.Method(1) == 1;
+  taper.pileType = copy.PileType;
+  taper.taperAngle = copy.TaperAngle;
+  taper.outerDiameter = copy.OuterDiameter;
+  taper.totalLength = copy.TotalLength;
+  if (auto largest = LargestTaperAngleIfTooLarge(taper)) {
+    run.Problem = oneLine(TaperWarningText(*largest));
+    return run;
+  }
+
+  const TAnalysisResult result = engine.Run(copy.FileName);
+  if (result.Outcome != TRunOutcome::EngineCalled) {
+    engineProblem = oneLine(result.Message);
+    run.Problem = engineProblem;
+    return run;
+  }
+  if (result.EngineStatus != 0) {
+    run.Problem = oneLine(RunStopReasonOfFile(result.Paths.ReportFile));
+    return run;
+  }
+  TProjectMethods methods;
+  for (int code = 1; code <= TProgramData::kMethodCount; ++code) methods.Switch[code] = copy.Method(code);
+  methods.Offshore = copy.OffshoreEdition;
+  std::ifstream plot(result.Paths.PlotFile, std::ios::binary);
+  if (!plot || !ReadMethodCurves(plot, methods, run.Curves) || run.Curves.Curves.empty()) {
+    run.Problem = "the capacities could not be read from the run's plot-data file";
+    return run;
+  }
+  run.Completed = true;
+  return run;
+}
+
+}  // namespace
+
+TStudyRunner::TStudyRunner(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables,
+                                const TPileSizeStudy& study, const TProgress& progress) {
+  TStudyOutcome outcome;
+  if (study.Candidates.empty()) {
+    outcome.Message = "The study has no candidate sections.";
+    return outcome;
+  }
+  if (!(study.DesignLoad > 0.0)) {
+    outcome.Message = "The design load must be greater than zero.";
+    return outcome;
+  }
+  if (!(study.FactorOfSafety > 0.0)) {
+    outcome.Message = "The factor of safety must be greater than zero.";
+    return outcome;
+  }
+  if (study.Units != base.Units) {
+    outcome.Message = "The study's values are not in the project's unit system.";
+    return outcome;
+  }
+  if (study.Circular != base.Circular) {
+    outcome.Message = study.Circular
+                          ? "The candidates are circular sections but the project's pile is noncircular."
+                          : "The candidates are noncircular sections but the project's pile is circular.";
+    return outcome;
+  }
+  // The project as it stands must pass the check that Run Analysis makes.
+  if (std::string error = firstError(CheckProject(base, tables)); !error.empty()) {
+    outcome.Message = "The project has errors and cannot be run:\r" + error;
+    return outcome;
+  }
+  TStudyFolder folder;
+  if (folder.Path().empty()) {
+    outcome.Message = "No temporary folder could be made for the study.";
+    return outcome;
+  }
+
+  TStudyResults& results = outcome.Results;
+  results.Circular = study.Circular;
+  results.Weight.Units = base.Units;
+  results.Weight.PileType = base.PileType;
+  results.Weight.AreaMode = base.AreaMode;
+  results.Weight.SectionArea = base.SectionArea;
+
+  TAnalysisRun engine(programFolder_);
+  const int total = static_cast<int>(study.Candidates.size());
+  for (int k = 0; k < total; ++k) {
+    if (progress && !progress(k, total)) {
+      outcome.Status = TStudyOutcome::TStatus::Cancelled;
+      outcome.Results = {};
+      return outcome;
+    }
+    std::string engineProblem;
+    results.Runs.push_back(runCandidate(base, tables, study.Candidates[k], study.Circular,
+                                        folder.Path(), k + 1, engine, engineProblem));
+    if (!engineProblem.empty()) {
+      // Without the engine no further candidate can run.
+      outcome.Message = engineProblem;
+      outcome.Results = {};
+      return outcome;
+    }
+  }
+  if (progress) progress(total, total);
+  outcome.Status = TStudyOutcome::TStatus::Completed;
+  return outcome;
+}
+
+TStudyOutcome TStudyRunner::RunOnProject(const TProgramData& project, TProjectTables& tables,
+                                         const TPileSizeStudy& study, const TProgress& progress) {
+  TStudyOutcome outcome;
+  if (study.Units != project.Units) {
+    outcome.Message = "The study's values are not in the project's unit system.";
+    return outcome;
+  }
+  if (study.Circular != project.Circular) {
+    outcome.Message = study.Circular
+                          ? "The candidates are circular sections but the project's pile is noncircular."
+                          : "The candidates are noncircular sections but the project's pile is circular.";
+    return outcome;
+  }
+  TStudyFolder folder;
+  if (folder.Path().empty()) {
+    outcome.Message = "No temporary folder could be made for the study.";
+    return outcome;
+  }
+  TProgramData snapshot = project;
+  snapshot.FileName = (fs::path(folder.Path()) / "base.cx6d").string();
+  try {
+    snapshot.Save(tables);
+  } catch (const std::exception& error) {
+    outcome.Message = std::string("The project could not be copied for the study: ") + error.what();
+    return outcome;
+  }
+  return RunOnFile(snapshot.FileName, study, progress);
+}
+
+TStudyOutcome TStudyRunner::RunOnFile(const std::string& projectFile, const TPileSizeStudy& study,
+                                      const TProgress& progress) {
+  TStudyOutcome outcome;
+  if (!fs::is_regular_file(projectFile)) {
+    outcome.Message = "The project file " + projectFile + " does not exist.";
+    return outcome;
+  }
+  TProjectTables tables;
+  TQuietMessages messages;
+  const TProgramData base = TProgramData::CreateFromFile(projectFile, false, tables, messages);
+  if (!messages.First.empty()) {
+    outcome.Message = oneLine(messages.First);
+    return outcome;
+  }
+  // The candidates are sections of the project's own shape, in its units.
+  TPileSizeStudy ofProject = study;
+  ofProject.Circular = base.Circular;
+  ofProject.Units = base.Units;
+  return Run(base, tables, ofProject, progress);
+}
+
+}  // namespace corvex
