@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include "editors/cpt_import_dialog.h"
+#include "project/cpt_format.h"
 #include "results/graph_plot.h"
 #include "plots/qt_plot_windows.h"
 #include "project/program_data.h"
@@ -62,6 +64,10 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWind
   SpeedButton2 = new QPushButton(" Graphics Button - Converted Su versus depth", this);
   SpeedButton2->setObjectName("SpeedButton2");
   for (QPushButton* b : {Image1, SpeedButton1, SpeedButton2}) grid->addWidget(b, row++, 0, 1, 2);
+  BtnImportFile = new QPushButton("Import from file...", this);
+  BtnImportFile->setObjectName("BtnImportFile");
+  BtnImportFile->setToolTip("Read the points of a GEF, AGS4 or CSV file, in its own units, after a preview");
+  grid->addWidget(BtnImportFile, row++, 0, 1, 2);
   Button1 = new QPushButton("Edit File", this);
   Button1->setObjectName("Button1");
   auto* close = new QPushButton("Close", this);
@@ -73,6 +79,12 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWind
   connect(Image1, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Qc); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Spt); });
   connect(SpeedButton2, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Su); });
+  connect(BtnImportFile, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(
+        this, "Import CPT Data", QString(),
+        "CPT files (*.gef *.GEF *.ags *.AGS *.csv *.CSV *.txt *.TXT);;All Files (*)");
+    if (!path.isEmpty()) ImportFromFile(path);
+  });
   connect(Button1, &QPushButton::clicked, this, [this] { Main().ShowTextFile(EdtWord->text()); });
   connect(BtnBrowse, &QPushButton::clicked, this, [this] {
     QFileDialog dialog(this, QString(), EdtWord->text(), "CPT recors(.txt) (*.txt *.acc);;All Files (*)");
@@ -127,6 +139,48 @@ bool TDlgInputMotion::ShowProfile(TCptConversion conversion) {
   graph.Lines(0).Name = texts.CurveName;
   if (read) graph.ShowPlot();
   return read;
+}
+
+bool TDlgInputMotion::ImportFromFile(const QString& path) {
+  std::string text;
+  try {
+    text = ReadCptSourceText(path.toStdString());
+  } catch (const ECptFileError& e) {
+    Messages().Information(e.what());
+    return false;
+  }
+  const int units = Project().Units;
+  // GEF and AGS4 files say everything the reader needs: a fault is told at once. A CSV file
+  // may only need its columns or units chosen, which the preview offers.
+  if (DetectCptFormat(text) != TCptFileFormat::Csv) {
+    try {
+      ReadCptSoundings(text, std::string());
+    } catch (const ECptFileError& e) {
+      Messages().Information("The " + std::string(CptFormatName(DetectCptFormat(text))) + " file " +
+                             path.toStdString() + " cannot be read.\r" + e.what());
+      return false;
+    }
+  }
+  TCptImportDialog dialog(path, std::move(text), units, this);
+  const int answer = ExecImportDialog ? ExecImportDialog(dialog) : dialog.exec();
+  if (answer != QDialog::Accepted || !dialog.Sounding()) return false;
+  std::vector<TCptPoint> points = dialog.Points();
+  if (points.empty() || points.size() > kMaxEngineCptPoints) return false;
+  Project().CptPoints = points;
+  Project().CptCount = static_cast<int>(points.size());
+  Session().SetModified(true);
+  TGraphPlot& graph = Graph(TCptConversion::Qc);
+  const TCptGraphTexts texts = CptGraphTexts(TCptConversion::Qc, units);
+  graph.Caption = texts.Caption;
+  graph.XCaption = texts.XCaption;
+  graph.YCaption = texts.YCaption;
+  graph.SetUnits(units);
+  graph.SetLineCount(1);
+  graph.Lines(0).Points.clear();
+  for (const TCptPoint& p : points) graph.Lines(0).Points.push_back({p.X, p.Y});
+  graph.Lines(0).Name = texts.CurveName;
+  graph.ShowPlot();
+  return true;
 }
 
 void TDlgInputMotion::LoadControls() {

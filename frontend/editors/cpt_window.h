@@ -3,6 +3,7 @@
 // in graphs of their own.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "editors/cpt_import.h"
@@ -14,6 +15,7 @@ class QPushButton;
 namespace corvex {
 
 class TGraphPlot;
+class TCptImportDialog;
 
 class TDlgInputMotion : public TEditorWindow {
   Q_OBJECT
@@ -31,6 +33,14 @@ class TDlgInputMotion : public TEditorWindow {
   QPushButton* SpeedButton1 = nullptr;
   QPushButton* SpeedButton2 = nullptr;
   QPushButton* Button1 = nullptr;  // Edit File
+  QPushButton* BtnImportFile = nullptr;  // Import from file...
+
+  // Reads a field CPT file (GEF, AGS4 or CSV, told from its content), shows its preview and,
+  // when the user accepts it, replaces the project's points and shows the qc profile. A file
+  // that cannot be read is told with its line and reason. True when the points were replaced.
+  bool ImportFromFile(const QString& path);
+  // Runs the preview dialog (modal); tests drive the dialog in its place.
+  std::function<int(TCptImportDialog&)> ExecImportDialog;
 
   // Imports with a conversion and shows its graph; false when nothing was shown.
   bool ShowProfile(TCptConversion conversion);

@@ -130,8 +130,9 @@ public:
 private:
     void ReadProject(const std::string& path, bool legacy, TProjectTables& tables, TMessageLayer& messages);
     void ReadProjectWords(TWordReader& r, bool legacy, TProjectTables& tables);
-    void ReadCptFile(const std::string& path);
-    void ReadCptWords(TWordReader& r);
+    // Both return the unit flag of the CPT text (line 1): the system its points are written in.
+    int ReadCptFile(const std::string& path);
+    int ReadCptWords(TWordReader& r);
     // What Save changes in the project before writing: a print interval or increment of 0
     // becomes 1, a circular section's tip area 0, and the user unit values are cleared when
     // the user-specified method is not selected.
@@ -145,3 +146,6 @@ private:
 
 // The path with its extension (the part after the last "." of the file name) replaced.
 std::string ChangeFileExtension(const std::string& path, const std::string& extension);
+
+// The text of a CPT file: the unit flag and the count, then one line per point (depth, qc).
+std::string CptFileText(int units, const std::vector<TCptPoint>& points);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "project/assign_error.h"
+#include "project/cpt_units.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
@@ -148,7 +149,13 @@ TProgramData TProgramData::CreateFromFile(const std::string& path, bool legacy, 
     std::error_code error;
     if (std::filesystem::is_regular_file(cptPath, error)) {
         try {
-            project.ReadCptFile(cptPath);
+            const int flag = project.ReadCptFile(cptPath);
+            // A CPT file made elsewhere may hold its points in the other system: convert them
+            // instead of reading metres and kPa as feet and ksf.
+            if ((flag == 1 || flag == 2) && flag != project.Units && (project.Units == 1 || project.Units == 2)) {
+                project.CptPoints = ConvertCptPoints(project.CptPoints, flag, project.Units);
+                messages.Information(CptUnitsConvertedMessage(cptPath, flag, project.Units));
+            }
         } catch (const EInOutError&) {
             project.CptPoints.clear();
             project.CptCount = 0;
@@ -301,15 +308,15 @@ void TProgramData::RestoreFromTexts(const std::string& projectText, const std::s
     *this = std::move(restored);
 }
 
-void TProgramData::ReadCptFile(const std::string& path)
+int TProgramData::ReadCptFile(const std::string& path)
 {
     TWordReader r(path);
-    ReadCptWords(r);
+    return ReadCptWords(r);
 }
 
-void TProgramData::ReadCptWords(TWordReader& r)
+int TProgramData::ReadCptWords(TWordReader& r)
 {
-    r.ReadInteger(); // unit flag: the points are held in the project's system
+    const int flag = r.ReadInteger();
     const int count = CheckedCount(r.ReadInteger(), kMaxCptPoints);
     std::vector<TCptPoint> points;
     points.reserve(static_cast<std::size_t>(count));
@@ -321,4 +328,5 @@ void TProgramData::ReadCptWords(TWordReader& r)
     }
     CptPoints = std::move(points);
     CptCount = count;
+    return flag;
 }

@@ -141,11 +141,13 @@ std::string TProgramData::ProjectText(TProjectTables& tables) const
     return out.Text();
 }
 
-std::string TProgramData::CptText() const
+std::string TProgramData::CptText() const { return CptFileText(Units, CptPoints); }
+
+std::string CptFileText(int units, const std::vector<TCptPoint>& points)
 {
     TTextLines out;
-    out.Raw(Units == 1 ? " 1 " : " 2 ").Raw(std::to_string(CptPoints.size())).EndLine();
-    for (const TCptPoint& point : CptPoints) {
+    out.Raw(units == 1 ? " 1 " : " 2 ").Raw(std::to_string(points.size())).EndLine();
+    for (const TCptPoint& point : points) {
         out.Raw("  " + FormatExponent3(point.Y) + "  " + FormatExponent3(point.X)).EndLine();
     }
     return out.Text();

@@ -7,6 +7,7 @@
 // checks it, one line per finding, and exits with 1 when there is an error, else 0. --study
 // runs the pile-size study of the project for the candidates of a CSV file and prints its
 // table as CSV.
+// --import-cpt writes the project's CPT file from a field CPT file instead of running.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "project/cpt_project_import.h"
 #include "project/message_layer.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
@@ -33,6 +35,7 @@ constexpr int kExitRefused = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
     "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
     "       corvexrun --help\n"
     "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
@@ -41,6 +44,11 @@ constexpr const char* kUsage =
     "  --check   check the project and print its errors and warnings, without running it\n"
     "  --report  also print the report file\n"
     "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --import-cpt SOURCE[#LOCATION]\n"
+    "            write the project's .cpt file, in the project's units, from a GEF, AGS4 or CSV\n"
+    "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
+    "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
+    "            than the 1000 points the analysis takes\n"
     "  --study STUDY.csv --load LOAD --fs FS\n"
     "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
     "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
@@ -50,7 +58,8 @@ constexpr const char* kUsage =
     "            candidate could not be run, 2 when the study was refused)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
-    "--check: an error found), 2 failed or refused by the project check, 3 not run, 4 CSV files not\n"
+    "--check: an error found), 2 failed or refused by the project check (with\n"
+    "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
     "written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
@@ -166,6 +175,8 @@ bool writeRunResults(const std::string& projectFile, const std::string& csvFolde
 int main(int argc, char** argv) {
   bool showReport = false;
   bool checkOnly = false;
+  bool thinCpt = false;
+  std::string cptSource;
   std::string projectFile;
   std::string csvFolder;
   corvex::TStudyCommand study;
@@ -188,6 +199,10 @@ int main(int argc, char** argv) {
       factorGiven = true;
     } else if (argument == "--report") {
       showReport = true;
+    } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
+      cptSource = argv[++k];
+    } else if (argument == "--thin") {
+      thinCpt = true;
     } else if (argument == "--check") {
       checkOnly = true;
     } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
@@ -200,8 +215,9 @@ int main(int argc, char** argv) {
     }
   }
   const bool studyOptions = studyGiven || loadGiven || factorGiven;
-  if (projectFile.empty() || (studyOptions && (!studyGiven || !loadGiven || !factorGiven ||
-                                               showReport || checkOnly || !csvFolder.empty()))) {
+  if (projectFile.empty() || (thinCpt && cptSource.empty()) ||
+      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly ||
+                        !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
     return kExitUsage;
   }
@@ -210,6 +226,12 @@ int main(int argc, char** argv) {
     return kExitNotRun;
   }
 
+  if (!cptSource.empty()) {
+    const TCptProjectImport imported = ImportCptIntoProject(cptSource, projectFile, thinCpt);
+    std::cout << imported.Report;
+    if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
+    return imported.ExitCode;
+  }
   if (studyOptions) {
     study.ProjectFile = projectFile;
     study.ProgramFolder = corvex::ProgramFolder();

@@ -1,0 +1,18 @@
+// Fuzz target: the AGS4 CPT reader fed arbitrary bytes. A refusal (ECptFileError) is the
+// expected answer to a damaged file; anything else escaping, or a crash, is a fault.
+// Seeds: tests/frontend/project/cpt_files/*.ags
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "project/cpt_ags4.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    try {
+        for (const TCptSounding& s : ReadAgs4Cpt(std::string_view(reinterpret_cast<const char*>(data), size)))
+            if (s.Points.empty()) __builtin_trap(); // every sounding handed back has points
+    } catch (const ECptFileError&) {
+    }
+    return 0;
+}
