@@ -142,6 +142,15 @@ TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
   return run;
 }
 
+// Why a study's candidates cannot be sections of this project: other units or another shape.
+std::string studyMismatch(const TPileSizeStudy& study, const TProgramData& project) {
+  if (study.Units != project.Units) return "The study's values are not in the project's unit system.";
+  if (study.Circular == project.Circular) return {};
+  return study.Circular
+             ? "The candidates are circular sections but the project's pile is noncircular."
+             : "The candidates are noncircular sections but the project's pile is circular.";
+}
+
 }  // namespace
 
 TStudyRunner::TStudyRunner(std::string programFolder) : programFolder_(std::move(programFolder)) {}
@@ -161,14 +170,8 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
     outcome.Message = "The factor of safety must be greater than zero.";
     return outcome;
   }
-  if (study.Units != base.Units) {
-    outcome.Message = "The study's values are not in the project's unit system.";
-    return outcome;
-  }
-  if (study.Circular != base.Circular) {
-    outcome.Message = study.Circular
-                          ? "The candidates are circular sections but the project's pile is noncircular."
-                          : "The candidates are noncircular sections but the project's pile is circular.";
+  if (std::string mismatch = studyMismatch(study, base); !mismatch.empty()) {
+    outcome.Message = mismatch;
     return outcome;
   }
   // The project as it stands must pass the check that Run Analysis makes.
@@ -215,14 +218,8 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
 TStudyOutcome TStudyRunner::RunOnProject(const TProgramData& project, TProjectTables& tables,
                                          const TPileSizeStudy& study, const TProgress& progress) {
   TStudyOutcome outcome;
-  if (study.Units != project.Units) {
-    outcome.Message = "The study's values are not in the project's unit system.";
-    return outcome;
-  }
-  if (study.Circular != project.Circular) {
-    outcome.Message = study.Circular
-                          ? "The candidates are circular sections but the project's pile is noncircular."
-                          : "The candidates are noncircular sections but the project's pile is circular.";
+  if (std::string mismatch = studyMismatch(study, project); !mismatch.empty()) {
+    outcome.Message = mismatch;
     return outcome;
   }
   TStudyFolder folder;
