@@ -1,4 +1,5 @@
 // Reading a project file (current and legacy layouts) and the CPT file beside it.
+#include <cmath>
 #include <filesystem>
 
 #include "project/assign_error.h"
@@ -153,7 +154,13 @@ TProgramData TProgramData::CreateFromFile(const std::string& path, bool legacy, 
             // A CPT file made elsewhere may hold its points in the other system: convert them
             // instead of reading metres and kPa as feet and ksf.
             if ((flag == 1 || flag == 2) && flag != project.Units && (project.Units == 1 || project.Units == 2)) {
-                project.CptPoints = ConvertCptPoints(project.CptPoints, flag, project.Units);
+                std::vector<TCptPoint> converted = ConvertCptPoints(project.CptPoints, flag, project.Units);
+                // A point too large for the project's units would be saved as a word no reader
+                // takes: such a file is as unreadable as a damaged one and stays untouched.
+                for (const TCptPoint& point : converted) {
+                    if (!std::isfinite(point.X) || !std::isfinite(point.Y)) throw EInOutError(kCptReadError);
+                }
+                project.CptPoints = std::move(converted);
                 messages.Information(CptUnitsConvertedMessage(cptPath, flag, project.Units));
             }
         } catch (const EInOutError&) {

@@ -140,4 +140,26 @@ TEST_F(CptProjectImport, OpeningConvertsACptFileOfTheOtherSystem)
               std::string::npos);
 }
 
+// A point that would overflow in the project's units (1e308 m is beyond the largest double in
+// feet) makes the file unreadable, as a damaged one: no point is taken, the file stays as it was
+// and a save does not write "INF" that no reader takes.
+TEST_F(CptProjectImport, OpeningRefusesACptFileThatOverflowsInTheProjectsUnits)
+{
+    const std::string project = PathOf("english.cx6d");
+    TProjectTables tables;
+    TProgramData p = TProgramData::Create(tables);
+    p.FileName = project;
+    p.Save(tables);
+    const std::string cpt = ChangeFileExtension(project, ".cpt");
+    const std::string text = " 2 1\r\n  1.00E+308  4.79E+02\r\n";
+    WriteAll(cpt, text);
+    TMessageRecorder messages;
+    TProgramData q = TProgramData::CreateFromFile(project, false, tables, messages);
+    EXPECT_TRUE(q.CptPoints.empty());
+    ASSERT_EQ(messages.Entries.size(), 1u);
+    EXPECT_EQ(messages.Entries[0].Text, "There was an error reading the input CPT file.");
+    q.Save(tables);
+    EXPECT_EQ(ReadAll(cpt), text);
+}
+
 } // namespace
