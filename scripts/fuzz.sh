@@ -4,7 +4,7 @@
 # check of a target ends the script with a failure; the input that caused it is kept in
 # <build>/fuzz-crashes/ and can be replayed with `<build>/bin/<target> <file>`.
 #
-#   bash scripts/fuzz.sh                 every target, CORVEX_FUZZ_SECONDS (20) each
+#   bash scripts/fuzz.sh                 every target, CORVEX_FUZZ_SECONDS (20) each, seed 1
 #   bash scripts/fuzz.sh fuzz_evaluator  the named targets only
 #
 # The targets and their seeds are listed in tests/fuzz/CMakeLists.txt, one line each.
@@ -13,6 +13,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${CORVEX_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${CORVEX_FUZZ_SECONDS:-20}
+# A fixed seed makes a run repeatable: from the same seeds the mutations come in the same order,
+# so a shorter run tries a prefix of what a longer one tried (CORVEX_FUZZ_SEED=0 picks one).
+fuzz_seed=${CORVEX_FUZZ_SEED:-1}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -41,7 +44,7 @@ while IFS='|' read -r name max_len seeds; do
   done
   echo "== $name: ${seconds} s, inputs up to $max_len bytes, $(ls "$corpus" | wc -l) in the corpus"
   log="$build/fuzz-$name.log"
-  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
+  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$max_len" -seed="$fuzz_seed" -rss_limit_mb=2048 \
       -timeout=20 -dict="$PWD/tests/fuzz/numbers.dict" -print_final_stats=1 -artifact_prefix="$crashes/$name-" "$corpus" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE" "$log" | tail -1 || true
   else

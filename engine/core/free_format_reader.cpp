@@ -100,8 +100,18 @@ void FreeFormatReader::readItem(const std::string& what, int32_t& value) {
   if (!parseInteger(text, value)) malformed(what, text);
 }
 
+// The value is quoted as read, but a control character (a NUL, a form feed) would cut or break
+// the reason's one line in the report, and a long run of garbage would bury it: such bytes
+// are shown as "?" and the quote is cut after 40 characters.
 void FreeFormatReader::malformed(const std::string& what, std::string_view text) const {
-  throw RunFailure("Malformed value \"" + std::string(text) + "\" in " + what + ", line " +
+  constexpr std::size_t kLongestQuote = 40;
+  std::string quoted;
+  for (const char c : text.substr(0, kLongestQuote)) {
+    const auto byte = static_cast<unsigned char>(c);
+    quoted += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+  }
+  if (text.size() > kLongestQuote) quoted += "...";
+  throw RunFailure("Malformed value \"" + quoted + "\" in " + what + ", line " +
                    std::to_string(lineNumber_) + " of the " + file_ + ".");
 }
 

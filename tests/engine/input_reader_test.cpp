@@ -77,6 +77,29 @@ TEST(FreeFormatReaderTest, MalformedValueNamesItemAndLine) {
   }
 }
 
+// A value holding a NUL or another control byte keeps the reason on one whole line (the
+// report writes it as text), and a long run of garbage is cut.
+TEST(FreeFormatReaderTest, MalformedValueIsQuotedPrintableAndShort) {
+  std::istringstream in(std::string("1.nan\0\x01" "4E+04\n", 12));
+  FreeFormatReader reader(in, "CPT file");
+  double a = 0.0;
+  try {
+    reader.read("point 1", a);
+    FAIL() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(), "Malformed value \"1.nan??4E+04\" in point 1, line 1 of the CPT file.");
+  }
+  std::istringstream long_(std::string(60, 'z') + "\n");
+  FreeFormatReader longReader(long_, "input file");
+  try {
+    longReader.read("record 5", a);
+    FAIL() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "Malformed value \"" + std::string(40, 'z') + "...\" in record 5, line 1 of the input file.");
+  }
+}
+
 TEST(InputReaderTest, RecordsFillTheModelInEnglishUnits) {
   ProjectText project;
   project.section = "0 0 24 23 29000000 50 2";
