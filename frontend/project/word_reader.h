@@ -61,6 +61,21 @@ public:
 
     double ReadFloat()
     {
+        // A number on the line the reader walks is read where it stands, in one pass, when
+        // it is followed by a word break; anything else takes the word as a whole.
+        if (!SeatOnWord()) throw EInOutError(kInvalidOrIncompleteFile);
+        {
+            const char* const data = text_.data();
+            const char* stop = nullptr;
+            double value = 0.0;
+            if (ParseShortDecimalPrefix(data + cursor_, data + lineEnd_, value, stop) &&
+                (stop == data + lineEnd_ || *stop == ' ' || *stop == '\t')) {
+                cursor_ = static_cast<std::size_t>(stop - data);
+                while (cursor_ < lineEnd_ && IsControlOrBlank(data[cursor_])) ++cursor_;
+                ++wordIndex_;
+                return value;
+            }
+        }
         const std::string_view word = NextWord();
         double value = 0.0;
         if (!ParseDecimalNumber(word, value))
@@ -187,17 +202,26 @@ private:
 
     // An empty line met while looking for the next word is not skipped: the take fails on it,
     // since none of the files read this way contains empty lines.
-    std::string_view NextWord()
+    //
+    // Puts the cursor on the next word, on the next line when the current one has none left;
+    // false at the end of the text or on an empty line.
+    bool SeatOnWord()
     {
-        if (lineIndex_ >= LineCount()) throw EInOutError(kInvalidOrIncompleteFile);
+        if (lineIndex_ >= LineCount()) return false;
         Seat(lineIndex_);
         if (cursor_ >= lineEnd_) {
             ++lineIndex_;
             wordIndex_ = 0;
-            if (lineIndex_ >= LineCount()) throw EInOutError(kInvalidOrIncompleteFile);
+            if (lineIndex_ >= LineCount()) return false;
             Seat(lineIndex_);
-            if (cursor_ >= lineEnd_) throw EInOutError(kInvalidOrIncompleteFile);
+            if (cursor_ >= lineEnd_) return false;
         }
+        return true;
+    }
+
+    std::string_view NextWord()
+    {
+        if (!SeatOnWord()) throw EInOutError(kInvalidOrIncompleteFile);
         const std::size_t begin = cursor_;
         const std::size_t stop = SkipWord(cursor_, lineEnd_);
         ++wordIndex_;
