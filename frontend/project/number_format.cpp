@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -117,7 +118,35 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // away from zero here. No double beyond 10^+-22 times a four-digit number is an exact half.
 void ThreeDigits(double magnitude, char digits[3], int& exponent)
 {
-    char buffer[32];
+    // The shortest text that reads back as the value settles the rounding unless it is an
+    // exact-looking half: a normal double lies closer to its shortest text than any
+    // three-digit rounding boundary does, and the boundary itself would be that text.
+    char buffer[40];
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        // buffer: "d[.ddd...]e+XX"
+        char significant[20];
+        int count = 0;
+        const char* p = buffer;
+        for (; *p != 'e'; ++p)
+            if (*p != '.') significant[count++] = *p;
+        if (!(count == 4 && significant[3] == '5')) {
+            int shortestExponent = 0;
+            std::from_chars(p + (p[1] == '+' ? 2 : 1), shortest.ptr, shortestExponent);
+            int kept = 0;
+            for (int k = 0; k < 3; ++k) kept = kept * 10 + (k < count ? significant[k] - '0' : 0);
+            if (count > 3 && significant[3] >= '5') ++kept;
+            exponent = shortestExponent;
+            if (kept == 1000) {
+                kept = 100;
+                ++exponent;
+            }
+            digits[0] = static_cast<char>('0' + kept / 100);
+            digits[1] = static_cast<char>('0' + kept / 10 % 10);
+            digits[2] = static_cast<char>('0' + kept % 10);
+            return;
+        }
+    }
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 3);
     // buffer: "d.ddde+XX"
     int fourExponent = 0;
