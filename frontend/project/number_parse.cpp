@@ -17,7 +17,8 @@ enum class TShortReading { Done, NotDecimal, TooLong };
 // 10^22): one multiplication or division then rounds correctly, as the full conversion
 // would. TooLong asks for the full conversion. The reading stops at the first character that
 // cannot continue the number; `stop` tells where (the text matches only if that is its end).
-TShortReading ReadShortDecimal(const char* p, const char* const end, double& magnitude, const char*& stop)
+// Inlined into both readers: it runs once for nearly every number of a results file.
+[[gnu::always_inline]] inline TShortReading ReadShortDecimal(const char* p, const char* const end, double& magnitude, const char*& stop)
 {
     // Every mantissa digit, leading zeros included, goes into `digits`; more than 15 of
     // them ask for the full conversion.

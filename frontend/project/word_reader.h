@@ -45,6 +45,7 @@ public:
     {
         TWordReader reader;
         reader.text_ = std::move(text);
+        reader.lines_.reserve(reader.text_.size() / 32 + 1);
         reader.SplitLines();
         return reader;
     }
@@ -63,7 +64,8 @@ public:
     {
         // A number on the line the reader walks is read where it stands, in one pass, when
         // it is followed by a word break; anything else takes the word as a whole.
-        if (!SeatOnWord()) throw EInOutError(kInvalidOrIncompleteFile);
+        if ((cursorLine_ != lineIndex_ || cursor_ >= lineEnd_) && !SeatOnWord())
+            throw EInOutError(kInvalidOrIncompleteFile);
         {
             const char* const data = text_.data();
             const char* stop = nullptr;

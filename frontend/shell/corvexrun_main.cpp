@@ -154,23 +154,26 @@ class TConsoleMessages : public TMessageLayer {
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
 // beside the project; a batch run does the same through the same project session, with the
-// plot-data file's text that was read once, and writes the CSV tables from the same results
+// plot-data file's text that was read once for both, and writes the CSV tables from the same results
 // when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
 // False when the CSV files were asked for and could not be written.
 bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
-                     const std::optional<std::string>& plotText) {
+                     std::optional<std::string> plotText) {
   TConsoleMessages messages;
   messages.Hold();
   corvex::TProjectSession session(messages);
   session.Open(paths.ProjectFile, true, /*readResults=*/false);
   bool loaded = false;
   std::optional<std::string> readError;
+  const bool havePlotText = plotText.has_value();
   try {
-    loaded = plotText && session.ReadRunResults(*plotText);
+    // The results take the text over; a summary without them reads the file again.
+    loaded = havePlotText && session.ReadRunResults(std::move(*plotText));
   } catch (const std::exception& error) {
     readError = error.what();
   }
+  if (havePlotText && !loaded) plotText = fileText(paths.PlotFile);
   printTipCapacities(paths, plotText, loaded ? &session.Graphs() : nullptr);
   messages.Release();
   try {
@@ -278,8 +281,7 @@ int main(int argc, char** argv) {
   // the end of the report) stays the last word.
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
-  // The plot-data file is read once; the summary and the results load share its text.
-  const std::optional<std::string> plotText = fileText(result.Paths.PlotFile);
-  if (!writeRunResults(result.Paths, csvFolder, plotText)) return kExitCsvFailed;
+  // The plot-data file is read once, into the results, which the summary then draws on.
+  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile))) return kExitCsvFailed;
   return 0;
 }
