@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -106,21 +107,103 @@ std::string NonFinite(double value)
     return value < 0 ? "-INF" : "INF";
 }
 
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value's three significant digits, halves away from zero, and its power of ten (the
+// value is about d.dd x 10^exponent). to_chars rounds correctly but sends exact halves to the
+// even digit; an exact half has exactly four significant digits, the last a 5, and is found
+// by an exact test (a fused multiply-add gives zero only for an exact product), then rounded
+// away from zero here. No double beyond 10^+-22 times a four-digit number is an exact half.
+void ThreeDigits(double magnitude, char digits[3], int& exponent)
+{
+    // The shortest text that reads back as the value settles the rounding unless it is an
+    // exact-looking half: a normal double lies closer to its shortest text than any
+    // three-digit rounding boundary does, and the boundary itself would be that text.
+    char buffer[40];
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        // buffer: "d[.ddd...]e+XX"
+        char significant[20];
+        int count = 0;
+        const char* p = buffer;
+        for (; *p != 'e'; ++p)
+            if (*p != '.') significant[count++] = *p;
+        if (!(count == 4 && significant[3] == '5')) {
+            int shortestExponent = 0;
+            std::from_chars(p + (p[1] == '+' ? 2 : 1), shortest.ptr, shortestExponent);
+            int kept = 0;
+            for (int k = 0; k < 3; ++k) kept = kept * 10 + (k < count ? significant[k] - '0' : 0);
+            if (count > 3 && significant[3] >= '5') ++kept;
+            exponent = shortestExponent;
+            if (kept == 1000) {
+                kept = 100;
+                ++exponent;
+            }
+            digits[0] = static_cast<char>('0' + kept / 100);
+            digits[1] = static_cast<char>('0' + kept / 10 % 10);
+            digits[2] = static_cast<char>('0' + kept % 10);
+            return;
+        }
+    }
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 3);
+    // buffer: "d.ddde+XX"
+    int fourExponent = 0;
+    const char* e = buffer + 5;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, fourExponent);
+    if (buffer[4] == '5') {
+        const double four = (buffer[0] - '0') * 1000.0 + (buffer[2] - '0') * 100.0 + (buffer[3] - '0') * 10.0 + 5.0;
+        const int scale = fourExponent - 3; // magnitude == four x 10^scale when a half
+        bool half = false;
+        if (scale >= 0 && scale <= 22)
+            half = std::fma(four, kExactPowersOfTen[scale], -magnitude) == 0.0;
+        else if (scale < 0 && scale >= -22)
+            half = std::fma(magnitude, kExactPowersOfTen[-scale], -four) == 0.0;
+        if (half) {
+            int kept = (buffer[0] - '0') * 100 + (buffer[2] - '0') * 10 + (buffer[3] - '0') + 1;
+            exponent = fourExponent;
+            if (kept == 1000) {
+                kept = 100;
+                ++exponent;
+            }
+            digits[0] = static_cast<char>('0' + kept / 100);
+            digits[1] = static_cast<char>('0' + kept / 10 % 10);
+            digits[2] = static_cast<char>('0' + kept % 10);
+            return;
+        }
+    }
+    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 2);
+    // buffer: "d.dde+XX"
+    digits[0] = buffer[0];
+    digits[1] = buffer[2];
+    digits[2] = buffer[3];
+    e = buffer + 4;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
+}
+
 std::string Exponent3(double value, std::size_t minimumExponentDigits)
 {
     if (!std::isfinite(value)) return NonFinite(value);
-    TDecimalDigits number;
-    if (IsZero(value)) {
-        number.Digits = "000"; // no "-0.00E+00"
-        number.Exponent = 1;
-    } else {
-        number = RoundedDigits(value, 3);
-    }
-    const int exponent = number.Exponent - 1;
-    std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
-    while (exponentDigits.size() < minimumExponentDigits) exponentDigits.insert(exponentDigits.begin(), '0');
-    return std::string(number.Negative ? "-" : "") + number.Digits.substr(0, 1) + "." + number.Digits.substr(1) + "E" +
-           (exponent < 0 ? "-" : "+") + exponentDigits;
+    char digits[3] = {'0', '0', '0'}; // zero is "0.00E+00", never "-0.00E+00"
+    int exponent = 0;
+    const bool negative = !IsZero(value) && value < 0;
+    if (!IsZero(value)) ThreeDigits(std::fabs(value), digits, exponent);
+    char text[40];
+    char* out = text;
+    if (negative) *out++ = '-';
+    *out++ = digits[0];
+    *out++ = '.';
+    *out++ = digits[1];
+    *out++ = digits[2];
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    char exponentDigits[8];
+    const auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, exponent < 0 ? -exponent : exponent);
+    const std::size_t length = static_cast<std::size_t>(written.ptr - exponentDigits);
+    for (std::size_t k = length; k < minimumExponentDigits; ++k) *out++ = '0';
+    for (std::size_t k = 0; k < length; ++k) *out++ = exponentDigits[k];
+    return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 } // namespace

@@ -11,15 +11,15 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 
 enum class TShortReading { Done, NotDecimal, TooLong };
 
-// Checks that the unsigned text matches digits* ( "." digits* )? ( [eE] [+-]? digits+ )? with
+// Checks that the unsigned text starts with digits* ( "." digits* )? ( [eE] [+-]? digits+ )? with
 // at least one digit in the mantissa and, in the same pass, reads its magnitude when its
 // digits and its power of ten are both exact doubles (up to 15 mantissa digits, 10^-22 to
 // 10^22): one multiplication or division then rounds correctly, as the full conversion
-// would. TooLong asks for the full conversion.
-TShortReading ReadShortDecimal(std::string_view text, double& magnitude)
+// would. TooLong asks for the full conversion. The reading stops at the first character that
+// cannot continue the number; `stop` tells where (the text matches only if that is its end).
+// Inlined into both readers: it runs once for nearly every number of a results file.
+[[gnu::always_inline]] inline TShortReading ReadShortDecimal(const char* p, const char* const end, double& magnitude, const char*& stop)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
     // Every mantissa digit, leading zeros included, goes into `digits`; more than 15 of
     // them ask for the full conversion.
     std::uint64_t digits = 0;
@@ -48,7 +48,7 @@ TShortReading ReadShortDecimal(std::string_view text, double& magnitude)
         if (p == exponentStart) return TShortReading::NotDecimal;
         if (negative) exponent = -exponent;
     }
-    if (p != end) return TShortReading::NotDecimal;
+    stop = p;
     if (mantissaDigits > 15 || exponentTooLarge) return TShortReading::TooLong;
     if (digits == 0) {
         magnitude = 0.0;
@@ -72,8 +72,10 @@ bool ParseDecimalNumber(std::string_view text, double& value)
         unsignedText.remove_prefix(1);
     }
     double magnitude = 0.0;
-    const TShortReading reading = ReadShortDecimal(unsignedText, magnitude);
-    if (reading == TShortReading::NotDecimal) return false;
+    const char* const end = unsignedText.data() + unsignedText.size();
+    const char* stop = nullptr;
+    const TShortReading reading = ReadShortDecimal(unsignedText.data(), end, magnitude, stop);
+    if (reading == TShortReading::NotDecimal || stop != end) return false;
     if (reading == TShortReading::Done) {
         value = negative ? -magnitude : magnitude;
         return true;
@@ -82,6 +84,16 @@ bool ParseDecimalNumber(std::string_view text, double& value)
                                         magnitude, std::chars_format::general);
     // A value beyond the range of the type is not a usable number.
     if (result.ec != std::errc() || result.ptr != unsignedText.data() + unsignedText.size()) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool ParseShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop)
+{
+    bool negative = false;
+    if (begin < end && (*begin == '+' || *begin == '-')) negative = *begin++ == '-';
+    double magnitude = 0.0;
+    if (ReadShortDecimal(begin, end, magnitude, stop) != TShortReading::Done) return false;
     value = negative ? -magnitude : magnitude;
     return true;
 }

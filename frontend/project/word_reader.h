@@ -2,8 +2,7 @@
 // TWordReader reads a whole text file into memory and hands out its blank-separated words
 // one at a time as integers, floating-point numbers or whole lines. Every front-end reader of
 // a text file (project, CPT data, plot data) uses it. Numbers are read with "." as decimal
-// separator whatever the locale. The text is kept once; lines and words are positions in it,
-// and a line is split into words when the reader reaches it.
+// separator whatever the locale. The text is kept once; lines and words are positions in it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,8 +32,7 @@ public:
         SplitLines();
     }
 
-    // The words of the current line point into the text, so a moved reader splits that line
-    // again rather than keep them.
+    // The moved reader finds its place on the current line again from the word index.
     TWordReader(TWordReader&& other) noexcept
         : text_(std::move(other.text_)), lines_(std::move(other.lines_)),
           lineIndex_(other.lineIndex_), wordIndex_(other.wordIndex_) {}
@@ -47,6 +45,7 @@ public:
     {
         TWordReader reader;
         reader.text_ = std::move(text);
+        reader.lines_.reserve(reader.text_.size() / 32 + 1);
         reader.SplitLines();
         return reader;
     }
@@ -63,6 +62,22 @@ public:
 
     double ReadFloat()
     {
+        // A number on the line the reader walks is read where it stands, in one pass, when
+        // it is followed by a word break; anything else takes the word as a whole.
+        if ((cursorLine_ != lineIndex_ || cursor_ >= lineEnd_) && !SeatOnWord())
+            throw EInOutError(kInvalidOrIncompleteFile);
+        {
+            const char* const data = text_.data();
+            const char* stop = nullptr;
+            double value = 0.0;
+            if (ParseShortDecimalPrefix(data + cursor_, data + lineEnd_, value, stop) &&
+                (stop == data + lineEnd_ || *stop == ' ' || *stop == '\t')) {
+                cursor_ = static_cast<std::size_t>(stop - data);
+                while (cursor_ < lineEnd_ && IsControlOrBlank(data[cursor_])) ++cursor_;
+                ++wordIndex_;
+                return value;
+            }
+        }
         const std::string_view word = NextWord();
         double value = 0.0;
         if (!ParseDecimalNumber(word, value))
@@ -138,42 +153,81 @@ private:
 
     static bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-    // The words of `line`, split once when first asked for: control characters and blanks
-    // around the line are dropped, and words end at a blank or a tab.
-    int WordCount(int line)
+    // Words end at a blank or a tab; control characters and blanks around the line and
+    // between words are dropped. The reader walks the current line with a cursor instead of
+    // splitting it into a list of words, since nearly every word is taken exactly once.
+
+    // The first and one-past-last position of `line` without its surrounding control
+    // characters and blanks.
+    void TrimmedLine(int line, std::size_t& begin, std::size_t& end) const
     {
-        if (line != splitLine_) {
-            words_.clear();
-            const std::string_view text = LineText(line);
-            std::size_t begin = 0;
-            std::size_t end = text.size();
-            while (begin < end && IsControlOrBlank(text[begin])) ++begin;
-            while (end > begin && IsControlOrBlank(text[end - 1])) --end;
-            std::size_t pos = begin;
-            while (pos < end) {
-                std::size_t stop = pos;
-                while (stop < end && text[stop] != ' ' && text[stop] != '\t') ++stop;
-                words_.push_back(text.substr(pos, stop - pos));
-                pos = stop;
-                while (pos < end && IsControlOrBlank(text[pos])) ++pos;
-            }
-            splitLine_ = line;
+        const TSpan& span = lines_[static_cast<std::size_t>(line)];
+        begin = span.Begin;
+        end = span.Begin + span.Length;
+        while (begin < end && IsControlOrBlank(text_[begin])) ++begin;
+        while (end > begin && IsControlOrBlank(text_[end - 1])) --end;
+    }
+
+    // Steps over the word at `pos` (which stands at a word's start, before `end`) and the
+    // separators after it; returns the end of the word.
+    std::size_t SkipWord(std::size_t& pos, std::size_t end) const
+    {
+        const char* const text = text_.data();
+        std::size_t stop = pos;
+        while (stop < end && text[stop] != ' ' && text[stop] != '\t') ++stop;
+        pos = stop;
+        while (pos < end && IsControlOrBlank(text[pos])) ++pos;
+        return stop;
+    }
+
+    int WordCount(int line) const
+    {
+        std::size_t pos = 0;
+        std::size_t end = 0;
+        TrimmedLine(line, pos, end);
+        int count = 0;
+        while (pos < end) {
+            SkipWord(pos, end);
+            ++count;
         }
-        return static_cast<int>(words_.size());
+        return count;
+    }
+
+    // Puts the cursor on word wordIndex_ of `line` (or at the line's end when it has fewer).
+    void Seat(int line)
+    {
+        if (cursorLine_ == line) return;
+        TrimmedLine(line, cursor_, lineEnd_);
+        for (int k = 0; k < wordIndex_ && cursor_ < lineEnd_; ++k) SkipWord(cursor_, lineEnd_);
+        cursorLine_ = line;
     }
 
     // An empty line met while looking for the next word is not skipped: the take fails on it,
     // since none of the files read this way contains empty lines.
-    std::string_view NextWord()
+    //
+    // Puts the cursor on the next word, on the next line when the current one has none left;
+    // false at the end of the text or on an empty line.
+    bool SeatOnWord()
     {
-        if (lineIndex_ >= LineCount()) throw EInOutError(kInvalidOrIncompleteFile);
-        if (wordIndex_ >= WordCount(lineIndex_)) {
+        if (lineIndex_ >= LineCount()) return false;
+        Seat(lineIndex_);
+        if (cursor_ >= lineEnd_) {
             ++lineIndex_;
             wordIndex_ = 0;
+            if (lineIndex_ >= LineCount()) return false;
+            Seat(lineIndex_);
+            if (cursor_ >= lineEnd_) return false;
         }
-        if (lineIndex_ >= LineCount() || wordIndex_ >= WordCount(lineIndex_))
-            throw EInOutError(kInvalidOrIncompleteFile);
-        return words_[static_cast<std::size_t>(wordIndex_++)];
+        return true;
+    }
+
+    std::string_view NextWord()
+    {
+        if (!SeatOnWord()) throw EInOutError(kInvalidOrIncompleteFile);
+        const std::size_t begin = cursor_;
+        const std::size_t stop = SkipWord(cursor_, lineEnd_);
+        ++wordIndex_;
+        return std::string_view(text_.data() + begin, stop - begin);
     }
 
     std::string PositionText() const
@@ -183,9 +237,11 @@ private:
 
     std::string text_;
     std::vector<TSpan> lines_;
-    // The words of line splitLine_ (views into text_).
-    std::vector<std::string_view> words_;
-    int splitLine_ = -1;
+    // The cursor on line cursorLine_: the start of its next word (or lineEnd_), and the end
+    // of the line without trailing control characters and blanks.
+    std::size_t cursor_ = 0;
+    std::size_t lineEnd_ = 0;
+    int cursorLine_ = -1;
     int lineIndex_ = 0;
     int wordIndex_ = 0;
 };

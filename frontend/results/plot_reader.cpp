@@ -138,6 +138,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
 
   // 4. Unit system and the captions that depend on it.
   const int units = reader.ReadInteger();
+  g.UnitSystem = units;
   for (TGraphPlot* graph : g.All()) graph->SetUnits(units);
   const bool english = units == 1;
   g.pltAxial.YCaption = english ? "Settlement, in." : "Settlement, m";

@@ -32,13 +32,15 @@ struct TResultGraphs {
 
   // What the last read took from the plot-data file beyond the drawn points, for the result
   // tables: the methods' names from the project's switches (the legend may be renamed), the
-  // depth of each t-z curve, the pile movement of each load-distribution point, and whether
-  // the read was for a tension analysis. Cleared when a read begins.
+  // depth of each t-z curve, the pile movement of each load-distribution point, whether the
+  // read was for a tension analysis, and the unit system as the file states it (the graphs
+  // keep it clamped to the systems they know). Cleared when a read begins.
   std::vector<std::string> MethodNames;
   std::vector<double> TzDepths;
   std::vector<double> ExtraTzDepths;
   std::vector<std::vector<double>> LoadMovements;
   bool Tension = false;
+  int UnitSystem = 1;
 };
 
 }  // namespace corvex

@@ -13,7 +13,9 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "project/cpt_project_import.h"
 #include "project/message_layer.h"
@@ -88,14 +90,21 @@ std::optional<std::string> fileText(const std::string& path) {
   return std::move(text).str();
 }
 
+// The tip capacities come from the loaded results when the results could be read, else
+// from the plot-data file's text (a file the result graphs refuse may still have its method
+// blocks).
 void printTipCapacities(const corvex::TAnalysisPaths& paths,
-                        const std::optional<std::string>& plotText) {
+                        const std::optional<std::string>& plotText,
+                        const corvex::TResultGraphs* loadedResults) {
   std::ifstream project(paths.ProjectFile, std::ios::binary);
   corvex::TProjectMethods methods;
   const bool haveMethods = corvex::ReadProjectMethods(project, methods);
   corvex::TTipCapacitySummary summary;
-  if (!haveMethods || !plotText || !corvex::ReadTipCapacities(*plotText, methods, summary) ||
-      summary.Capacities.empty()) {
+  const bool haveCapacities =
+      haveMethods && plotText &&
+      (loadedResults != nullptr ? corvex::TipCapacitiesFromResults(*loadedResults, methods, summary)
+                                : corvex::ReadTipCapacities(*plotText, methods, summary));
+  if (!haveCapacities || summary.Capacities.empty()) {
     std::cout << "No capacities in the plot-data file.\n";
     return;
   }
@@ -118,7 +127,8 @@ std::string printable(std::string text) {
   return text;
 }
 
-// Messages that the main window shows in message boxes go to the error stream here.
+// Messages that the main window shows in message boxes go to the error stream here. While
+// held they wait, so that reading the results ahead of the summary keeps them after it.
 class TConsoleMessages : public TMessageLayer {
  public:
   void ShowMessage(const std::string& text) override { print(text); }
@@ -129,28 +139,56 @@ class TConsoleMessages : public TMessageLayer {
     print(text);
     return TMessageAnswer::No;
   }
+  void Hold() { held_ = true; }
+  void Release() {
+    held_ = false;
+    for (const std::string& text : waiting_) print(text);
+    waiting_.clear();
+  }
 
  private:
-  static void print(std::string text) {
+  void print(std::string text) {
+    if (held_) {
+      waiting_.push_back(std::move(text));
+      return;
+    }
     for (char& c : text) {
       if (c == '\r') c = '\n';
     }
     std::cerr << "corvexrun: " << text << "\n";
   }
+  bool held_ = false;
+  std::vector<std::string> waiting_;
 };
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
 // beside the project; a batch run does the same through the same project session, with the
-// plot-data file's text that was read once for the summary, and writes the CSV tables from
-// the same results when a folder is given. False when the CSV files were asked for and could
-// not be written.
-bool writeRunResults(const std::string& projectFile, const std::string& csvFolder,
-                     const std::optional<std::string>& plotText) {
+// plot-data file's text that was read once for both, and writes the CSV tables from the same results
+// when a folder is given. The results are read first, so that the tip summary takes its
+// capacities from them; what the read and the writing have to say comes after the summary.
+// False when the CSV files were asked for and could not be written.
+bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
+                     std::optional<std::string> plotText) {
   TConsoleMessages messages;
+  messages.Hold();
   corvex::TProjectSession session(messages);
-  session.Open(projectFile, true, /*readResults=*/false);
+  session.Open(paths.ProjectFile, true, /*readResults=*/false);
+  bool loaded = false;
+  std::optional<std::string> readError;
+  const bool havePlotText = plotText.has_value();
   try {
-    if (plotText && session.LoadRunResults(*plotText)) {
+    // The results take the text over; a summary without them reads the file again.
+    loaded = havePlotText && session.ReadRunResults(std::move(*plotText));
+  } catch (const std::exception& error) {
+    readError = error.what();
+  }
+  if (havePlotText && !loaded) plotText = fileText(paths.PlotFile);
+  printTipCapacities(paths, plotText, loaded ? &session.Graphs() : nullptr);
+  messages.Release();
+  try {
+    if (readError) throw std::runtime_error(*readError);
+    if (loaded) {
+      session.WriteWaveFile();
       std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
     } else {
       std::cout << "No GRLWEAP input file: the results could not be read.\n";
@@ -265,9 +303,7 @@ int main(int argc, char** argv) {
   // the end of the report) stays the last word.
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
-  // The plot-data file is read once; the summary and the results load share its text.
-  const std::optional<std::string> plotText = fileText(result.Paths.PlotFile);
-  printTipCapacities(result.Paths, plotText);
-  if (!writeRunResults(result.Paths.ProjectFile, csvFolder, plotText)) return kExitCsvFailed;
+  // The plot-data file is read once, into the results, which the summary then draws on.
+  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile))) return kExitCsvFailed;
   return 0;
 }

@@ -48,12 +48,10 @@ bool TProjectSession::LoadRunResults() {
   return true;
 }
 
-bool TProjectSession::LoadRunResults(std::string plotText) {
+bool TProjectSession::ReadRunResults(std::string plotText) {
   resultsLoaded_ = ReadPlotText(SiblingPath(".cx6p"), std::move(plotText), true, graphs_, project_,
                                 *tables_, messages_);
-  if (!resultsLoaded_) return false;
-  WriteWaveFile();
-  return true;
+  return resultsLoaded_;
 }
 
 std::string TProjectSession::FileName() const { return project_.FileName; }

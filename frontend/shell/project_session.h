@@ -46,8 +46,9 @@ class TProjectSession {
   // results keep their state. True when the GRLWEAP file was written; its write failure
   // passes to the caller.
   bool LoadRunResults();
-  // The same with the plot-data file's text already read by the caller.
-  bool LoadRunResults(std::string plotText);
+  // The read alone, from the plot-data file's text already read by the caller (with
+  // messages); sets ResultsLoaded. The caller writes the GRLWEAP file after a success.
+  bool ReadRunResults(std::string plotText);
 
   std::string FileName() const;
   void SetFileName(const std::string& path);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "project/number_parse.h"
+#include "results/result_graphs.h"
 
 namespace corvex {
 
@@ -67,6 +68,21 @@ constexpr TBlock kBlockOrder[] = {
     {7, "ICP/MTD", true},         {8, "Fugro", true},  {9, "UWA", true},
 };
 
+// The names of `methodCount` method blocks: from the project's switches in block order when
+// they account for every block, else numbered.
+std::vector<std::string> blockNames(const TProjectMethods& methods, int methodCount) {
+  std::vector<std::string> names;
+  for (const TBlock& block : kBlockOrder) {
+    if (methods.Switch[block.switchNumber] == 1 && (!block.offshore || methods.Offshore == 1)) {
+      names.push_back(block.name);
+    }
+  }
+  if (static_cast<int>(names.size()) == methodCount) return names;
+  names.clear();
+  for (int m = 0; m < methodCount; ++m) names.push_back("Method " + std::to_string(m + 1));
+  return names;
+}
+
 }  // namespace
 
 bool ReadProjectMethods(std::istream& project, TProjectMethods& methods) {
@@ -113,16 +129,11 @@ bool ReadMethodCurves(std::string_view text, const TProjectMethods& methods,
   }
   if (methodCount < 0 || rowCount < 1) return false;
 
-  std::vector<std::string> names;
-  for (const TBlock& block : kBlockOrder) {
-    if (methods.Switch[block.switchNumber] == 1 && (!block.offshore || methods.Offshore == 1)) {
-      names.push_back(block.name);
-    }
-  }
+  const std::vector<std::string> names = blockNames(methods, methodCount);
   curves.Curves.clear();
   for (int m = 0; m < methodCount; ++m) {
     TMethodCurve curve;
-    curve.Method = static_cast<int>(names.size()) == methodCount ? names[m] : "Method " + std::to_string(m + 1);
+    curve.Method = names[static_cast<std::size_t>(m)];
     for (int row = 0; row < rowCount; ++row) {
       double values[5];
       for (double& value : values) {
@@ -149,6 +160,22 @@ bool ReadTipCapacities(std::string_view plot, const TProjectMethods& methods,
   summary.Capacities.clear();
   for (const TMethodCurve& curve : curves.Curves) {
     summary.Capacities.push_back({curve.Method, curve.Penetration.back(), curve.Ultimate.back()});
+  }
+  return true;
+}
+
+bool TipCapacitiesFromResults(const TResultGraphs& graphs, const TProjectMethods& methods,
+                              TTipCapacitySummary& summary) {
+  const TGraphPlot& total = graphs.pltTotal;
+  const int methodCount = total.LineCount();
+  const int rowCount = total.PointCount();
+  if (rowCount < 1) return false;
+  const std::vector<std::string> names = blockNames(methods, methodCount);
+  summary.UnitSystem = graphs.UnitSystem;
+  summary.Capacities.clear();
+  for (int m = 0; m < methodCount; ++m) {
+    const TFloatPoint& tip = total.Points(m, rowCount - 1);  // X total capacity, Y depth
+    summary.Capacities.push_back({names[static_cast<std::size_t>(m)], tip.Y, tip.X});
   }
   return true;
 }

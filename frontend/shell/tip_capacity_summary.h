@@ -61,4 +61,12 @@ bool ReadTipCapacities(std::istream& plot, const TProjectMethods& methods,
 bool ReadTipCapacities(std::string_view plot, const TProjectMethods& methods,
                        TTipCapacitySummary& summary);
 
+struct TResultGraphs;
+
+// The same from the results loaded from that file (the last row of each method block, kept
+// in the total-capacity graph): identical values without a second pass over the text. False
+// when there are no rows.
+bool TipCapacitiesFromResults(const TResultGraphs& graphs, const TProjectMethods& methods,
+                              TTipCapacitySummary& summary);
+
 }  // namespace corvex

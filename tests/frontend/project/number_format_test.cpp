@@ -44,6 +44,14 @@ TEST(NumberFormat, ExponentNotation)
     EXPECT_EQ(FormatExponent3(0.000999), "9.99E-04");
     EXPECT_EQ(FormatExponent3(9.996), "1.00E+01");
     EXPECT_EQ(FormatExponent3(1.0e100), "1.00E+100");
+    // Halves go away from zero only when the stored value is exactly the half: 0.3125 and
+    // 99950 are; 1.235 is stored a little above it and 0.1235 a little below.
+    EXPECT_EQ(FormatExponent3(0.3125), "3.13E-01");
+    EXPECT_EQ(FormatExponent3(99950.0), "1.00E+05");
+    EXPECT_EQ(FormatExponent3(1.235), "1.24E+00");
+    EXPECT_EQ(FormatExponent3(0.1235), "1.23E-01");
+    // The smallest subnormal is 4.94065...E-324, whatever its shortest text "5e-324" says.
+    EXPECT_EQ(FormatExponent3(5e-324), "4.94E-324");
     EXPECT_EQ(FormatExponent3Short(1.5), "1.50E+0");
     EXPECT_EQ(FormatExponent3Short(0.0), "0.00E+0");
     EXPECT_EQ(FormatExponent3Short(-12.5), "-1.25E+1");

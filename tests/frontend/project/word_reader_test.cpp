@@ -68,16 +68,22 @@ TEST(WordReader, BadWordNamesItsLineAndItem)
 
 TEST(WordReader, RejectsWordsThatAreNotPlainDecimalNumbers)
 {
-    for (const char* word : {"1,5", "inf", "nan", "0x10", "1e", ".", "--1", "1.2.3"}) {
+    // A number followed by anything but a blank, a tab or the line's end is no number, also
+    // when a control character sits inside the word.
+    for (const char* word : {"1,5", "inf", "nan", "0x10", "1e", ".", "--1", "1.2.3", "1.5x 2", "2-3",
+                             "1e5e", "1.5\x01" "9 8"}) {
         auto reader = TWordReader::FromText(word);
         EXPECT_NE(MessageOf([&] { reader.ReadFloat(); }).find("A floating point number was expected"),
                   std::string::npos)
             << word;
     }
-    auto reader = TWordReader::FromText(".5 -7. +2");
+    auto reader = TWordReader::FromText(".5 -7. +2\t0.12345678901234567 1e-30\x01\r\n4");
     EXPECT_DOUBLE_EQ(reader.ReadFloat(), 0.5);
     EXPECT_DOUBLE_EQ(reader.ReadFloat(), -7.0);
     EXPECT_DOUBLE_EQ(reader.ReadFloat(), 2.0);
+    EXPECT_EQ(reader.ReadFloat(), 0.12345678901234567); // more digits than the short reading takes
+    EXPECT_EQ(reader.ReadFloat(), 1e-30);               // control characters ending a line drop off
+    EXPECT_DOUBLE_EQ(reader.ReadFloat(), 4.0);
 }
 
 TEST(WordReader, ReadLineGivesTheWholeLineAndMovesOn)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "results/result_graphs.h"
 #include "shell/tip_capacity_summary.h"
 
 namespace corvex {
@@ -148,6 +149,36 @@ TEST(TipCapacitySummaryTest, LastRowOfEachMethodBlock) {
     std::istringstream in(bad);
     EXPECT_FALSE(ReadTipCapacities(in, methods, summary)) << bad;
   }
+}
+
+// From results already loaded: the last point of each total-capacity curve (X capacity,
+// Y depth), the file's unit system as stated, and numbered names when the switches do not
+// account for every block.
+TEST(TipCapacitySummaryTest, TakenFromTheLoadedResults) {
+  TResultGraphs graphs;
+  graphs.UnitSystem = 2;
+  graphs.pltTotal.SetLineCount(2);
+  graphs.pltTotal.SetPointCount(2);
+  graphs.pltTotal.Points(0, 1) = {1830.4, 21.5};
+  graphs.pltTotal.Points(1, 1) = {1712.0, 21.5};
+  TProjectMethods methods;
+  methods.Switch[1] = 1;
+  methods.Switch[4] = 1;
+  TTipCapacitySummary summary;
+  ASSERT_TRUE(TipCapacitiesFromResults(graphs, methods, summary));
+  EXPECT_EQ(summary.UnitSystem, 2);
+  ASSERT_EQ(summary.Capacities.size(), 2u);
+  EXPECT_EQ(summary.Capacities[1].Method, "API RP 2A");
+  EXPECT_DOUBLE_EQ(summary.Capacities[1].Ultimate, 1712.0);
+  EXPECT_DOUBLE_EQ(summary.Capacities[1].Penetration, 21.5);
+
+  methods.Switch[2] = 1;  // three switched on, two blocks
+  ASSERT_TRUE(TipCapacitiesFromResults(graphs, methods, summary));
+  EXPECT_EQ(summary.Capacities[0].Method, "Method 1");
+  EXPECT_EQ(summary.Capacities[1].Method, "Method 2");
+
+  graphs.pltTotal.SetPointCount(0);
+  EXPECT_FALSE(TipCapacitiesFromResults(graphs, methods, summary));
 }
 
 TEST(TipCapacitySummaryTest, MethodsOfTheExampleProject) {
