@@ -102,6 +102,21 @@ TDlgInputMotion::~TDlgInputMotion() = default;
 
 TGraphPlot& TDlgInputMotion::Graph(TCptConversion conversion) { return *graphs_[static_cast<int>(conversion)]; }
 
+TGraphPlot& TDlgInputMotion::FillGraph(TCptConversion conversion, int units,
+                                       const std::vector<TCptPoint>& points) {
+  TGraphPlot& graph = Graph(conversion);
+  const TCptGraphTexts texts = CptGraphTexts(conversion, units);
+  graph.Caption = texts.Caption;
+  graph.XCaption = texts.XCaption;
+  graph.YCaption = texts.YCaption;
+  graph.SetUnits(units);
+  graph.SetLineCount(1);
+  graph.Lines(0).Points.clear();
+  for (const TCptPoint& p : points) graph.Lines(0).Points.push_back({p.X, p.Y});
+  graph.Lines(0).Name = texts.CurveName;
+  return graph;
+}
+
 TCptImportSettings TDlgInputMotion::Settings() {
   TCptImportSettings s;
   s.FileName = EdtWord->text().toStdString();
@@ -127,16 +142,7 @@ bool TDlgInputMotion::ShowProfile(TCptConversion conversion) {
     Project().CptCount = static_cast<int>(points.size());
     Session().SetModified(true);
   }
-  TGraphPlot& graph = Graph(conversion);
-  const TCptGraphTexts texts = CptGraphTexts(conversion, units);
-  graph.Caption = texts.Caption;
-  graph.XCaption = texts.XCaption;
-  graph.YCaption = texts.YCaption;
-  graph.SetUnits(units);
-  graph.SetLineCount(1);
-  graph.Lines(0).Points.clear();
-  for (const TCptPoint& p : points) graph.Lines(0).Points.push_back({p.X, p.Y});
-  graph.Lines(0).Name = texts.CurveName;
+  TGraphPlot& graph = FillGraph(conversion, units, points);
   if (read) graph.ShowPlot();
   return read;
 }
@@ -169,17 +175,7 @@ bool TDlgInputMotion::ImportFromFile(const QString& path) {
   Project().CptPoints = points;
   Project().CptCount = static_cast<int>(points.size());
   Session().SetModified(true);
-  TGraphPlot& graph = Graph(TCptConversion::Qc);
-  const TCptGraphTexts texts = CptGraphTexts(TCptConversion::Qc, units);
-  graph.Caption = texts.Caption;
-  graph.XCaption = texts.XCaption;
-  graph.YCaption = texts.YCaption;
-  graph.SetUnits(units);
-  graph.SetLineCount(1);
-  graph.Lines(0).Points.clear();
-  for (const TCptPoint& p : points) graph.Lines(0).Points.push_back({p.X, p.Y});
-  graph.Lines(0).Name = texts.CurveName;
-  graph.ShowPlot();
+  FillGraph(TCptConversion::Qc, units, points).ShowPlot();
   return true;
 }
 

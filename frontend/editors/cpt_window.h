@@ -52,6 +52,8 @@ class TDlgInputMotion : public TEditorWindow {
 
  private:
   TCptImportSettings Settings();
+  // Puts the points into the graph of a conversion with its captions and units.
+  TGraphPlot& FillGraph(TCptConversion conversion, int units, const std::vector<TCptPoint>& points);
   std::unique_ptr<TGraphPlot> graphs_[3];
 };
 
