@@ -10,16 +10,16 @@
 #include <cmath>
 
 #include "editors/cpt_import_dialog.h"
-#include "project/cpt_format.h"
-#include "results/graph_plot.h"
 #include "plots/qt_plot_windows.h"
+#include "project/cpt_format.h"
 #include "project/program_data.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
+#include "results/graph_plot.h"
 
 namespace corvex {
 
-TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("DlgInputMotion");
   setWindowTitle("Data of Cone Penetration Test");
   for (auto& g : graphs_) {
@@ -28,7 +28,7 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWind
     g->XCaption = "Qu";
     g->YCaption = "Depth";
     g->XOnTop = true;
-    if (Main().MdiArea()) OpenPlotWindowsIn(*Main().MdiArea(), *g);
+    if (Host().MdiArea()) OpenPlotWindowsIn(*Host().MdiArea(), *g);
   }
   auto* grid = new QGridLayout(this);
   int row = 0;
@@ -85,7 +85,7 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main, QWidget* parent) : TEditorWind
         "CPT files (*.gef *.GEF *.ags *.AGS *.csv *.CSV *.txt *.TXT);;All Files (*)");
     if (!path.isEmpty()) ImportFromFile(path);
   });
-  connect(Button1, &QPushButton::clicked, this, [this] { Main().ShowTextFile(EdtWord->text()); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Host().ShowTextFile(EdtWord->text()); });
   connect(BtnBrowse, &QPushButton::clicked, this, [this] {
     QFileDialog dialog(this, QString(), EdtWord->text(), "CPT recors(.txt) (*.txt *.acc);;All Files (*)");
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -140,7 +140,7 @@ bool TDlgInputMotion::ShowProfile(TCptConversion conversion) {
     // The project keeps the qc points (also those read before a failure, as the graph does).
     Project().CptPoints = points;
     Project().CptCount = static_cast<int>(points.size());
-    Session().SetModified(true);
+    Host().SetModified(true);
   }
   TGraphPlot& graph = FillGraph(conversion, units, points);
   if (read) graph.ShowPlot();
@@ -174,7 +174,7 @@ bool TDlgInputMotion::ImportFromFile(const QString& path) {
   if (points.empty() || points.size() > kMaxEngineCptPoints) return false;
   Project().CptPoints = points;
   Project().CptCount = static_cast<int>(points.size());
-  Session().SetModified(true);
+  Host().SetModified(true);
   FillGraph(TCptConversion::Qc, units, points).ShowPlot();
   return true;
 }
@@ -197,7 +197,7 @@ void TDlgInputMotion::StoreControls() {
   p.CptDataLines = static_cast<std::int32_t>(std::lround(s.DataLines));
   p.CptHeaderLines = static_cast<std::int32_t>(std::lround(s.HeaderLines));
   p.CptColumns = static_cast<std::int32_t>(std::lround(s.Columns));
-  if (changed) Session().SetModified(true);
+  if (changed) Host().SetModified(true);
 }
 
 }  // namespace corvex

@@ -20,7 +20,7 @@ class TCptImportDialog;
 class TDlgInputMotion : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TDlgInputMotion(TMainForm& main, QWidget* parent = nullptr);
+  explicit TDlgInputMotion(TEditorHost& host, QWidget* parent = nullptr);
   ~TDlgInputMotion() override;
 
   QLineEdit* EdtWord = nullptr;

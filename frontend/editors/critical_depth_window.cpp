@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "project/program_data.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
-TDlgBlock::TDlgBlock(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TDlgBlock::TDlgBlock(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("DlgBlock");
   setWindowTitle("Critical Depths Used by US Army Method");
   auto* layout = new QVBoxLayout(this);

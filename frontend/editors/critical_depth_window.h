@@ -15,7 +15,7 @@ namespace corvex {
 class TDlgBlock : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TDlgBlock(TMainForm& main, QWidget* parent = nullptr);
+  explicit TDlgBlock(TEditorHost& host, QWidget* parent = nullptr);
   std::array<QRadioButton*, 3> Options{};  // by CriticalDepthMode 0, 1, 2
   TDataEdit* DepthField = nullptr;
 

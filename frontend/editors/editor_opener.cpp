@@ -32,17 +32,17 @@ const char* ObjectName(TEditorKind kind) {
   return "";
 }
 
-TEditorWindow* Create(TMainForm& main, TEditorKind kind) {
+TEditorWindow* Create(TEditorHost& host, TEditorKind kind) {
   switch (kind) {
-    case TEditorKind::Title: return new TdlgTitle(main);
-    case TEditorKind::ComputationMethods: return new TfrmWaterDepth(main);
-    case TEditorKind::ExtraTzDepths: return new TDlgTZPrint(main);
-    case TEditorKind::ControlOptions: return new TDlgOptions(main);
-    case TEditorKind::SoilLayers: return new TDlgSoilLayers(main);
-    case TEditorKind::PileMaterial: return new TfrmMaterial(main);
-    case TEditorKind::CptData: return new TDlgInputMotion(main);
-    case TEditorKind::CircularPile: return new TfrmShaftpeneta(main);
-    case TEditorKind::NoncircularPile: return new TfrmNCsection(main);
+    case TEditorKind::Title: return new TdlgTitle(host);
+    case TEditorKind::ComputationMethods: return new TfrmWaterDepth(host);
+    case TEditorKind::ExtraTzDepths: return new TDlgTZPrint(host);
+    case TEditorKind::ControlOptions: return new TDlgOptions(host);
+    case TEditorKind::SoilLayers: return new TDlgSoilLayers(host);
+    case TEditorKind::PileMaterial: return new TfrmMaterial(host);
+    case TEditorKind::CptData: return new TDlgInputMotion(host);
+    case TEditorKind::CircularPile: return new TfrmShaftpeneta(host);
+    case TEditorKind::NoncircularPile: return new TfrmNCsection(host);
     default: return nullptr;
   }
 }
@@ -65,52 +65,52 @@ void ShowAtContentSize(QMdiArea& area, QMdiSubWindow& sub) {
 
 }  // namespace
 
-TEditorWindow* FindEditor(TMainForm& main, const QString& objectName) {
-  if (!main.MdiArea() || objectName.isEmpty()) return nullptr;
-  for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+TEditorWindow* FindEditor(TEditorHost& host, const QString& objectName) {
+  if (!host.MdiArea() || objectName.isEmpty()) return nullptr;
+  for (QMdiSubWindow* sub : host.MdiArea()->subWindowList())
     if (auto* editor = qobject_cast<TEditorWindow*>(sub->widget());
         editor && editor->objectName() == objectName && !editor->IsClosing())
       return editor;
   return nullptr;
 }
 
-void OpenInputEditor(TMainForm& main, TEditorKind kind) {
-  if (TEditorWindow* open = FindEditor(main, ObjectName(kind))) {
-    main.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+void OpenInputEditor(TEditorHost& host, TEditorKind kind) {
+  if (TEditorWindow* open = FindEditor(host, ObjectName(kind))) {
+    host.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
     return;
   }
-  TEditorWindow* editor = Create(main, kind);
+  TEditorWindow* editor = Create(host, kind);
   if (!editor) return;
-  QMdiSubWindow* sub = main.MdiArea()->addSubWindow(editor);
+  QMdiSubWindow* sub = host.MdiArea()->addSubWindow(editor);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(editor->windowTitle());
   editor->WatchActivation(sub);
-  ShowAtContentSize(*main.MdiArea(), *sub);
-  main.MdiArea()->setActiveSubWindow(sub);
+  ShowAtContentSize(*host.MdiArea(), *sub);
+  host.MdiArea()->setActiveSubWindow(sub);
 }
 
-void ReloadMaterialWindow(TMainForm& main) {
-  if (TEditorWindow* material = FindEditor(main, "frmMaterial")) material->FormActivate();
+void ReloadMaterialWindow(TEditorHost& host) {
+  if (TEditorWindow* material = FindEditor(host, "frmMaterial")) material->FormActivate();
 }
 
-void RefreshTableWindows(TMainForm& main) {
-  for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+void RefreshTableWindows(TEditorHost& host) {
+  for (QMdiSubWindow* sub : host.MdiArea()->subWindowList())
     if (auto* form = qobject_cast<TTableForm*>(sub->widget())) form->Refresh();
 }
 
-void OpenTableWindow(TMainForm& main, TGridTable& table) {
-  for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+void OpenTableWindow(TEditorHost& host, TGridTable& table) {
+  for (QMdiSubWindow* sub : host.MdiArea()->subWindowList())
     if (auto* form = qobject_cast<TTableForm*>(sub->widget()); form && &form->Table() == &table && !form->IsClosing()) {
-      main.MdiArea()->setActiveSubWindow(sub);
+      host.MdiArea()->setActiveSubWindow(sub);
       return;
     }
-  auto* form = new TTableForm(main, table);
-  QMdiSubWindow* sub = main.MdiArea()->addSubWindow(form);
+  auto* form = new TTableForm(host, table);
+  QMdiSubWindow* sub = host.MdiArea()->addSubWindow(form);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(form->windowTitle());
   form->WatchActivation(sub);
-  ShowAtContentSize(*main.MdiArea(), *sub);
-  main.MdiArea()->setActiveSubWindow(sub);
+  ShowAtContentSize(*host.MdiArea(), *sub);
+  host.MdiArea()->setActiveSubWindow(sub);
 }
 
 }  // namespace corvex

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-#include "shell/main_form.h"
+#include "editors/editor_kind.h"
+#include "qt/editor_host.h"
 
 class TGridTable;
 
@@ -13,14 +14,14 @@ namespace corvex {
 class TEditorWindow;
 
 // The opener the program installs in the main window.
-void OpenInputEditor(TMainForm& main, TEditorKind kind);
+void OpenInputEditor(TEditorHost& host, TEditorKind kind);
 // The open editor of the given object name, or null.
-TEditorWindow* FindEditor(TMainForm& main, const QString& objectName);
+TEditorWindow* FindEditor(TEditorHost& host, const QString& objectName);
 // The open pile-material window, when there is one, loads itself again.
-void ReloadMaterialWindow(TMainForm& main);
+void ReloadMaterialWindow(TEditorHost& host);
 // Every open table window shows its table again (after its columns changed).
-void RefreshTableWindows(TMainForm& main);
+void RefreshTableWindows(TEditorHost& host);
 // Opens (or brings to the front) the editing window of a grid table.
-void OpenTableWindow(TMainForm& main, TGridTable& table);
+void OpenTableWindow(TEditorHost& host, TGridTable& table);
 
 }  // namespace corvex

@@ -5,24 +5,23 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/close_button.h"
+#include "qt/data_edit.h"
 
 namespace corvex {
 
-TEditorWindow::TEditorWindow(TMainForm& main, QWidget* parent) : QWidget(parent), main_(main) {}
+TEditorWindow::TEditorWindow(TEditorHost& host, QWidget* parent) : QWidget(parent), host_(host) {}
 
-TProjectSession& TEditorWindow::Session() { return main_.Session(); }
-TProgramData& TEditorWindow::Project() { return main_.Session().Project(); }
-TProjectTables& TEditorWindow::Tables() { return main_.Session().Tables(); }
-TMessageLayer& TEditorWindow::Messages() { return main_.Messages(); }
+TProgramData& TEditorWindow::Project() { return host_.Project(); }
+TProjectTables& TEditorWindow::Tables() { return host_.Tables(); }
+TMessageLayer& TEditorWindow::Messages() { return host_.Messages(); }
 
 void TEditorWindow::FormActivate() {
-  const bool modified = Session().Modified();
+  const bool modified = Host().Modified();
   loading_ = true;
   LoadControls();
   loading_ = false;
-  Session().SetModified(modified);
+  Host().SetModified(modified);
   active_ = true;
 }
 
@@ -36,12 +35,12 @@ bool TEditorWindow::Deactivate() {
     return false;
   }
   StoreControls();
-  main_.ProjectCommitted(ChangeName());
+  host_.ProjectCommitted(ChangeName());
   return true;
 }
 
 void TEditorWindow::WatchActivation(QMdiSubWindow* own) {
-  QMdiArea* area = main_.MdiArea();
+  QMdiArea* area = host_.MdiArea();
   connect(area, &QMdiArea::subWindowActivated, this, [this, own](QMdiSubWindow* now) {
     if (closing_) return;
     if (now == own) {
@@ -53,12 +52,7 @@ void TEditorWindow::WatchActivation(QMdiSubWindow* own) {
   });
 }
 
-void TEditorWindow::CloseWindow() {
-  if (auto* own = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    own->close();
-  else
-    close();
-}
+void TEditorWindow::CloseWindow() { CloseChildWindow(*this); }
 
 void TEditorWindow::closeEvent(QCloseEvent* event) {
   if (!Deactivate()) {
@@ -79,7 +73,7 @@ bool TEditorWindow::FieldsValid() {
 }
 
 void TEditorWindow::MarkModified() {
-  if (!loading_) Session().SetModified(true);
+  if (!loading_) Host().SetModified(true);
 }
 
 TDataEdit* TEditorWindow::NewField(const QString& caption, const QString& unitCode) {

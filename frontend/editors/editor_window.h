@@ -7,24 +7,20 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/committing_child.h"
+#include "qt/committing_child.h"
+#include "qt/editor_host.h"
 
 class QMdiSubWindow;
-class TProgramData;
-class TProjectTables;
-class TMessageLayer;
 
 namespace corvex {
 
-class TMainForm;
-class TProjectSession;
 class TDataEdit;
 
 class TEditorWindow : public QWidget, public TCommittingChild {
   Q_OBJECT
 
  public:
-  explicit TEditorWindow(TMainForm& main, QWidget* parent = nullptr);
+  explicit TEditorWindow(TEditorHost& host, QWidget* parent = nullptr);
 
   // Loads every control from the project without marking it modified.
   void FormActivate();
@@ -59,16 +55,15 @@ class TEditorWindow : public QWidget, public TCommittingChild {
   void MarkModified();
   bool Loading() const { return loading_; }
 
-  TProjectSession& Session();
   TProgramData& Project();
   TProjectTables& Tables();
   TMessageLayer& Messages();
-  TMainForm& Main() { return main_; }
+  TEditorHost& Host() { return host_; }
   // A numeric field with its label, in the project's unit system.
   TDataEdit* NewField(const QString& caption, const QString& unitCode = QString());
 
  private:
-  TMainForm& main_;
+  TEditorHost& host_;
   bool loading_ = false;
   bool active_ = false;
   bool closing_ = false;

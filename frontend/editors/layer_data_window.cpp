@@ -15,16 +15,16 @@
 #include "project/grid_column_kinds.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
-TDlgSoils::TDlgSoils(TMainForm& main, int layer, int soilType, QWidget* parent)
-    : QDialog(parent), main_(main), layer_(layer), soilType_(soilType), fields_(8, {nullptr, nullptr}) {
+TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent)
+    : QDialog(parent), host_(host), layer_(layer), soilType_(soilType), fields_(8, {nullptr, nullptr}) {
   setObjectName("DlgSoils");
   setWindowTitle(QString("Data for Layer %1").arg(layer));
-  const TProgramData& p = main_.Session().Project();
+  const TProgramData& p = host_.Project();
   auto* layout = new QVBoxLayout(this);
   auto* pages = new QTabWidget(this);
   auto* page = new QWidget;
@@ -95,10 +95,10 @@ TDlgSoils::TDlgSoils(TMainForm& main, int layer, int soilType, QWidget* parent)
   }
 }
 
-TGridTable& TDlgSoils::Data() { return main_.Session().Tables().LayerData(layer_ - 1); }
+TGridTable& TDlgSoils::Data() { return host_.Tables().LayerData(layer_ - 1); }
 
 void TDlgSoils::AddItem(const QString& caption, int column, int rowIndex) {
-  const TProgramData& p = main_.Session().Project();
+  const TProgramData& p = host_.Project();
   TGridTable& data = Data();
   const TLayerItemState state = TLayerDataLogic::Item(soilType_, column, p);
   if (!state.Visible) return;
@@ -106,7 +106,7 @@ void TDlgSoils::AddItem(const QString& caption, int column, int rowIndex) {
   if (auto* f = dynamic_cast<TFloatColumn*>(&data.Column(column))) unit = f->UnitCode;
   auto* label = new QLabel(this);
   for (int row = 0; row < 2; ++row) {
-    auto* field = new TDataEdit(main_.Messages(), this);
+    auto* field = new TDataEdit(host_.Messages(), this);
     if (row == 0) field->SetEditLabel(label);
     field->SetUnitsString(QString::fromStdString(unit));
     field->SetCaption(caption);
@@ -154,7 +154,7 @@ bool TDlgSoils::FormDeactivate() {
           data.Cell(column, row).SetFloat(value);
       }
   if (OptAngle) TLayerDataLogic::KeepChosenInput(data, soilType_, OptBlowCounts->isChecked());
-  main_.Session().SetModified(true);
+  host_.SetModified(true);
   return true;
 }
 

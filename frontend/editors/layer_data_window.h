@@ -12,7 +12,7 @@ class TGridTable;
 
 namespace corvex {
 
-class TMainForm;
+class TEditorHost;
 class TDataEdit;
 
 class TDlgSoils : public QDialog {
@@ -20,7 +20,7 @@ class TDlgSoils : public QDialog {
 
  public:
   // `layer` counts from 1.
-  TDlgSoils(TMainForm& main, int layer, int soilType, QWidget* parent = nullptr);
+  TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent = nullptr);
 
   // The top (row 0) or bottom (row 1) field of a data-table column, or null when the page has
   // no field for it.
@@ -40,7 +40,7 @@ class TDlgSoils : public QDialog {
   void ApplyChoice();
   TGridTable& Data();
 
-  TMainForm& main_;
+  TEditorHost& host_;
   int layer_;
   int soilType_;
   std::vector<std::array<TDataEdit*, 2>> fields_;  // by data-table column

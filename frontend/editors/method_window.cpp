@@ -14,8 +14,8 @@
 
 #include "editors/editor_opener.h"
 #include "project/program_data.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
@@ -36,7 +36,7 @@ const char* const kCapacityCaptions[9] = {
     "UWA (University of Western Australia) "};
 }  // namespace
 
-TfrmWaterDepth::TfrmWaterDepth(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TfrmWaterDepth::TfrmWaterDepth(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("frmWaterDepth");
   setWindowTitle("Computation Methods");
   auto* layout = new QVBoxLayout(this);
@@ -241,9 +241,9 @@ void TfrmWaterDepth::StoreControls() {
   c.TensionFactor = deREDUCT->Number();
   c.CriticalDepth = CriticalDepthField->Number();
   TMethodWindowLogic::Store(c, Project(), Tables());
-  ReloadMaterialWindow(Main());
-  RefreshTableWindows(Main());
-  Session().SetModified(true);
+  ReloadMaterialWindow(Host());
+  RefreshTableWindows(Host());
+  Host().SetModified(true);
 }
 
 }  // namespace corvex

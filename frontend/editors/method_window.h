@@ -19,7 +19,7 @@ class TfrmWaterDepth : public TEditorWindow {
   Q_OBJECT
 
  public:
-  explicit TfrmWaterDepth(TMainForm& main, QWidget* parent = nullptr);
+  explicit TfrmWaterDepth(TEditorHost& host, QWidget* parent = nullptr);
 
   std::array<QRadioButton*, 9> TransferOptions{};
   std::array<QCheckBox*, 9> MethodChecks{};

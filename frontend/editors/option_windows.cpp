@@ -14,23 +14,15 @@
 #include "editors/option_windows_logic.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/close_button.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
-namespace {
-QPushButton* CloseButton(TEditorWindow* owner) {
-  auto* close = new QPushButton("Close", owner);
-  close->setObjectName("BtnClose");
-  QObject::connect(close, &QPushButton::clicked, owner, [owner] { owner->CloseWindow(); });
-  return close;
-}
-}  // namespace
-
 // ---- control options ----
 
-TDlgOptions::TDlgOptions(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TDlgOptions::TDlgOptions(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("DlgOptions");
   setWindowTitle("Control Options");
   auto* layout = new QVBoxLayout(this);
@@ -77,18 +69,18 @@ void TDlgOptions::LoadControls() {
   DataEdit3->SetUnits(Project().Units);
   DataEdit2->SetNumber(Project().PrintEvery);
   DataEdit3->SetNumber(ShownIncrement(Project().Increment));
-  EdtWord->setText(Main().WordProcessor);
+  EdtWord->setText(Host().WordProcessorCommand());
 }
 
 void TDlgOptions::StoreControls() {
   Project().PrintEvery = StoredPrintEvery(DataEdit2->Number());
   Project().Increment = DataEdit3->Number();
-  Main().WordProcessor = EdtWord->text();
+  Host().SetWordProcessorCommand(EdtWord->text());
 }
 
 // ---- project title ----
 
-TdlgTitle::TdlgTitle(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TdlgTitle::TdlgTitle(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("dlgTitle");
   setWindowTitle("Project Title");
   auto* layout = new QGridLayout(this);
@@ -121,12 +113,12 @@ void TdlgTitle::LoadControls() {
 void TdlgTitle::StoreControls() {
   if (StoreTitle(Project(), TitleLine(TitleMemo->text().toStdString()), DataEdit1->text().toStdString(),
                  DataEdit2->text().toStdString()))
-    Session().SetModified(true);
+    Host().SetModified(true);
 }
 
 // ---- extra t-z depths ----
 
-TDlgTZPrint::TDlgTZPrint(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TDlgTZPrint::TDlgTZPrint(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("DlgTZPrint");
   setWindowTitle("Option of Printing t-z Curves");
   auto* layout = new QVBoxLayout(this);
@@ -144,7 +136,7 @@ TDlgTZPrint::TDlgTZPrint(TMainForm& main, QWidget* parent) : TEditorWindow(main,
     EditDepths->setEnabled(on);
     MarkModified();
   });
-  connect(EditDepths, &QPushButton::clicked, this, [this] { OpenTableWindow(Main(), Tables().TblTZDepth); });
+  connect(EditDepths, &QPushButton::clicked, this, [this] { OpenTableWindow(Host(), Tables().TblTZDepth); });
   FormActivate();
 }
 

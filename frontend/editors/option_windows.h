@@ -12,7 +12,7 @@ namespace corvex {
 class TDlgOptions : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TDlgOptions(TMainForm& main, QWidget* parent = nullptr);
+  explicit TDlgOptions(TEditorHost& host, QWidget* parent = nullptr);
   TDataEdit* DataEdit3 = nullptr;  // increment length
   TDataEdit* DataEdit2 = nullptr;  // print interval
   QLineEdit* EdtWord = nullptr;
@@ -26,7 +26,7 @@ class TDlgOptions : public TEditorWindow {
 class TdlgTitle : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TdlgTitle(TMainForm& main, QWidget* parent = nullptr);
+  explicit TdlgTitle(TEditorHost& host, QWidget* parent = nullptr);
   QLineEdit* TitleMemo = nullptr;
   QLineEdit* DataEdit1 = nullptr;  // designer
   QLineEdit* DataEdit2 = nullptr;  // job number
@@ -39,7 +39,7 @@ class TdlgTitle : public TEditorWindow {
 class TDlgTZPrint : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TDlgTZPrint(TMainForm& main, QWidget* parent = nullptr);
+  explicit TDlgTZPrint(TEditorHost& host, QWidget* parent = nullptr);
   QCheckBox* ChkPrint = nullptr;
   QPushButton* EditDepths = nullptr;
 

@@ -16,19 +16,13 @@
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/close_button.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
 namespace {
-
-QPushButton* CloseButton(TEditorWindow* owner) {
-  auto* close = new QPushButton("Close", owner);
-  close->setObjectName("BtnClose");
-  QObject::connect(close, &QPushButton::clicked, owner, [owner] { owner->CloseWindow(); });
-  return close;
-}
 
 void AddField(QGridLayout* grid, int row, TDataEdit* field) {
   grid->addWidget(field->EditLabel(), row, 0);
@@ -39,7 +33,7 @@ void AddField(QGridLayout* grid, int row, TDataEdit* field) {
 
 // ---- material ----
 
-TfrmMaterial::TfrmMaterial(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TfrmMaterial::TfrmMaterial(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("frmMaterial");
   setWindowTitle("Pile Material");
   auto* layout = new QVBoxLayout(this);
@@ -119,8 +113,8 @@ TfrmMaterial::TfrmMaterial(TMainForm& main, QWidget* parent) : TEditorWindow(mai
   layout->addWidget(stiffness);
   layout->addWidget(CloseButton(this), 0, Qt::AlignRight);
   connect(SectionButton1, &QPushButton::clicked, this, [this] {
-    OpenTableWindow(Main(), Tables().Sectionaldata);
-    Session().SetModified(true);
+    OpenTableWindow(Host(), Tables().Sectionaldata);
+    Host().SetModified(true);
   });
   FormActivate();
 }
@@ -189,7 +183,7 @@ TDataEdit* TSectionWindow::NewStickupField() {
   return DataEdit1;
 }
 
-TfrmShaftpeneta::TfrmShaftpeneta(TMainForm& main, QWidget* parent) : TSectionWindow(main, parent) {
+TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent) : TSectionWindow(host, parent) {
   setObjectName("frmShaftpeneta");
   setWindowTitle("Circular Pile Properties");
   auto* layout = new QHBoxLayout(this);
@@ -273,7 +267,7 @@ void TfrmShaftpeneta::StoreControls() {
     if (PlugOptions[i]->isChecked()) p.PlugMode = i;
 }
 
-TfrmNCsection::TfrmNCsection(TMainForm& main, QWidget* parent) : TSectionWindow(main, parent) {
+TfrmNCsection::TfrmNCsection(TEditorHost& host, QWidget* parent) : TSectionWindow(host, parent) {
   setObjectName("frmNCsection");
   setWindowTitle("Noncircular Pile Properties");
   auto* layout = new QHBoxLayout(this);

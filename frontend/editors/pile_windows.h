@@ -17,7 +17,7 @@ namespace corvex {
 class TfrmMaterial : public TEditorWindow {
   Q_OBJECT
  public:
-  explicit TfrmMaterial(TMainForm& main, QWidget* parent = nullptr);
+  explicit TfrmMaterial(TEditorHost& host, QWidget* parent = nullptr);
   std::array<QRadioButton*, 7> TypeOptions{};  // OptSteel ... OptMonotube, types 1 ... 7
   QRadioButton* OptDrain = nullptr;            // circular/tubular
   QRadioButton* OptUndrain = nullptr;          // square/rectangular/orthogonal
@@ -52,7 +52,7 @@ class TSectionWindow : public TEditorWindow {
 class TfrmShaftpeneta : public TSectionWindow {
   Q_OBJECT
  public:
-  explicit TfrmShaftpeneta(TMainForm& main, QWidget* parent = nullptr);
+  explicit TfrmShaftpeneta(TEditorHost& host, QWidget* parent = nullptr);
   TDataEdit* DataEdit8 = nullptr;   // OD
   TDataEdit* DataEdit9 = nullptr;   // ID
   TDataEdit* DataEdit10 = nullptr;  // TL
@@ -74,7 +74,7 @@ class TfrmShaftpeneta : public TSectionWindow {
 class TfrmNCsection : public TSectionWindow {
   Q_OBJECT
  public:
-  explicit TfrmNCsection(TMainForm& main, QWidget* parent = nullptr);
+  explicit TfrmNCsection(TEditorHost& host, QWidget* parent = nullptr);
   TDataEdit* DataEdit3 = nullptr;  // perimeter
   TDataEdit* DataEdit4 = nullptr;  // tip area
   TDataEdit* DataEdit5 = nullptr;  // TL

@@ -20,8 +20,8 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
-#include "shell/main_form.h"
+#include "qt/data_edit.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
@@ -40,7 +40,7 @@ class TGridCombo : public QComboBox {
 };
 }  // namespace
 
-TDlgSoilLayers::TDlgSoilLayers(TMainForm& main, QWidget* parent) : TEditorWindow(main, parent) {
+TDlgSoilLayers::TDlgSoilLayers(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
   setObjectName("DlgSoilLayers");
   setWindowTitle("Soill Layers");
   auto* layout = new QVBoxLayout(this);
@@ -96,7 +96,7 @@ void TDlgSoilLayers::LoadControls() {
 void TDlgSoilLayers::StoreControls() {
   logic_.Store(Tables());
   logic_.CurrentRow = 0;
-  Session().SetModified(true);
+  Host().SetModified(true);
 }
 
 void TDlgSoilLayers::ShowRows() {
@@ -198,7 +198,7 @@ void TDlgSoilLayers::ButtonClick(int layer) {
   logic_.CurrentRow = layer;
   // The layer data window edits the layer's table in D; the grid's own values go first.
   logic_.Store(Tables());
-  TDlgSoils dialog(Main(), layer + 1, logic_.Rows[static_cast<std::size_t>(layer)].SoilType, this);
+  TDlgSoils dialog(Host(), layer + 1, logic_.Rows[static_cast<std::size_t>(layer)].SoilType, this);
   dialog.exec();
   CommitStep(QString("Layer %1 Data").arg(layer + 1));
   ShowRows();
@@ -224,7 +224,7 @@ void TDlgSoilLayers::CommitStep(const QString& what) {
   // The grid's values go with the change, so that undoing it restores the layers as they
   // were shown before it.
   logic_.Store(Tables());
-  Main().ProjectCommitted(what);
+  Host().ProjectCommitted(what);
 }
 
 }  // namespace corvex

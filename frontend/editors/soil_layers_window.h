@@ -19,7 +19,7 @@ class TDlgSoilLayers : public TEditorWindow {
   Q_OBJECT
 
  public:
-  explicit TDlgSoilLayers(TMainForm& main, QWidget* parent = nullptr);
+  explicit TDlgSoilLayers(TEditorHost& host, QWidget* parent = nullptr);
 
   QTableWidget* LayerGrid = nullptr;
   QPushButton* ButtonAdd = nullptr;

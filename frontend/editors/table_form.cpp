@@ -17,7 +17,7 @@
 #include "project/assign_error.h"
 #include "project/grid_column_kinds.h"
 #include "project/grid_table.h"
-#include "shell/main_form.h"
+#include "qt/editor_host.h"
 
 namespace corvex {
 
@@ -25,8 +25,8 @@ namespace {
 constexpr int kMaxShownRows = 10;
 }
 
-TTableForm::TTableForm(TMainForm& main, TGridTable& table, QWidget* parent)
-    : TEditorWindow(main, parent), table_(table) {
+TTableForm::TTableForm(TEditorHost& host, TGridTable& table, QWidget* parent)
+    : TEditorWindow(host, parent), table_(table) {
   setObjectName("TableForm");
   auto* layout = new QVBoxLayout(this);
   Grid = new QTableWidget(this);
@@ -80,7 +80,7 @@ TTableForm::TTableForm(TMainForm& main, TGridTable& table, QWidget* parent)
 TTableForm::~TTableForm() { Detach(); }
 
 bool TTableForm::TableAlive() {
-  return Main().Session().Tables().Registry.IdentifierOf(&table_) == identifier_;
+  return Host().Tables().Registry.IdentifierOf(&table_) == identifier_;
 }
 
 void TTableForm::Detach() {
@@ -145,7 +145,7 @@ void TTableForm::Refresh() {
         auto* button = new QPushButton(text);
         TGridTable* nested = &t->AsTable(row);
         connect(button, &QPushButton::clicked, this, [this, nested] {
-          if (TableAlive()) OpenTableWindow(Main(), *nested);
+          if (TableAlive()) OpenTableWindow(Host(), *nested);
         });
         Grid->setCellWidget(row, g, button);
       } else {

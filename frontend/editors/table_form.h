@@ -16,7 +16,7 @@ class TTableForm : public TEditorWindow {
   Q_OBJECT
 
  public:
-  TTableForm(TMainForm& main, TGridTable& table, QWidget* parent = nullptr);
+  TTableForm(TEditorHost& host, TGridTable& table, QWidget* parent = nullptr);
   ~TTableForm() override;
 
   TGridTable& Table() const { return table_; }

@@ -33,7 +33,7 @@
 #include "plots/qt_plot_windows.h"
 #include "plots/side_view_form.h"
 #include "shell/about_box.h"
-#include "shell/committing_child.h"
+#include "qt/committing_child.h"
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"

@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 
+#include "editors/editor_kind.h"
 #include "project/message_layer.h"
+#include "qt/editor_host.h"
 #include "shell/project_session.h"
 #include "shell/recent_files.h"
 
@@ -26,21 +28,7 @@ namespace corvex {
 class TFileDialogs;
 class TProjectUndo;
 
-// The input editors and views that the Data, Options and Computation menus open.
-enum class TEditorKind {
-  Title,
-  ComputationMethods,
-  PileMaterial,
-  CircularPile,
-  NoncircularPile,
-  SoilLayers,
-  CptData,
-  ExtraTzDepths,
-  ControlOptions,
-  SoilProfileView,
-};
-
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TEditorHost {
   Q_OBJECT
 
  public:
@@ -79,7 +67,7 @@ class TMainForm : public QMainWindow {
   // entry that must be mended first (the command then stops).
   bool CommitActiveChild();
   // An editor stored its controls into the project: a change becomes one undo step.
-  void ProjectCommitted(const QString& what);
+  void ProjectCommitted(const QString& what) override;
   // Every open child window shows the project's values again.
   void ReloadChildren();
   void CloseAllChildren();
@@ -89,14 +77,14 @@ class TMainForm : public QMainWindow {
   void RefreshCaption();
 
   // Shows a file in the text viewer (the word processor).
-  void ShowTextFile(const QString& path);
+  void ShowTextFile(const QString& path) override;
   void ShowGraph(TResultGraph which);
   // File > Print (Ctrl+P): the active graph or report window prints itself.
   void PrintActiveChild();
   // The single place where the input editors and the elevation view are opened.
   void OpenEditor(TEditorKind kind);
   // Opens (or brings to the front) the window of a kind; the program installs the input
-  // editors' opener here, since the editors build on this library.
+  // editors' opener here.
   std::function<void(TMainForm&, TEditorKind)> EditorOpener;
   // Opens (or brings to the front) the pile-size study window of Computation > Pile Size
   // Study; installed by the program, since the study window builds on this library.
@@ -107,9 +95,17 @@ class TMainForm : public QMainWindow {
 
   TProjectSession& Session() { return session_; }
   TProjectUndo& Undo() { return *undo_; }
-  TMessageLayer& Messages() { return messages_; }
+  TMessageLayer& Messages() override { return messages_; }
   TRecentFiles& RecentFiles() { return recent_; }
-  QMdiArea* MdiArea() const { return mdi_; }
+  QMdiArea* MdiArea() const override { return mdi_; }
+
+  // The editors' view of the session (TEditorHost).
+  TProgramData& Project() override { return session_.Project(); }
+  TProjectTables& Tables() override { return session_.Tables(); }
+  bool Modified() const override { return session_.Modified(); }
+  void SetModified(bool modified) override { session_.SetModified(modified); }
+  QString WordProcessorCommand() const override { return WordProcessor; }
+  void SetWordProcessorCommand(const QString& command) override { WordProcessor = command; }
 
   // The folder the engine library is bound from: the program's folder unless set otherwise.
   QString EngineFolder;

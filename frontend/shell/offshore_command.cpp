@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "project/offshore_switch.h"
-#include "shell/committing_child.h"
+#include "qt/committing_child.h"
 #include "shell/main_form.h"
 
 namespace corvex {

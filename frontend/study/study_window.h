@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "results/graph_plot.h"
-#include "shell/committing_child.h"
+#include "qt/committing_child.h"
 #include "study/pile_size_study.h"
 #include "study/study_results.h"
 

@@ -25,7 +25,7 @@
 #include "editors/table_form.h"
 #include "project/message_layer.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
+#include "qt/data_edit.h"
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"

@@ -23,7 +23,7 @@
 #include "project/message_layer.h"
 #include "project/number_parse.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
+#include "qt/data_edit.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 

@@ -26,7 +26,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "shell/data_edit.h"
+#include "qt/data_edit.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_project_undo.h"

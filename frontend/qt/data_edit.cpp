@@ -1,4 +1,4 @@
-#include "shell/data_edit.h"
+#include "qt/data_edit.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "project/message_layer.h"
-#include "shell/data_edit.h"
+#include "qt/data_edit.h"
 
 using corvex::TDataEdit;
 
