@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "results/graph_plot.h"
 #include "qt/committing_child.h"
+#include "results/graph_plot.h"
 #include "study/pile_size_study.h"
 #include "study/study_results.h"
 

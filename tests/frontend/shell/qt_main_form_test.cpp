@@ -20,8 +20,8 @@
 
 #include "project/message_layer.h"
 #include "project/project_tables.h"
-#include "qt/qt_message_layer.h"
 #include "qt/committing_child.h"
+#include "qt/qt_message_layer.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 
