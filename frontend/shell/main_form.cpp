@@ -545,17 +545,16 @@ void TMainForm::OpenDroppedFiles(const QStringList& paths) {
   RefreshDataMenu();
 }
 
-void TMainForm::SaveProject() {
+bool TMainForm::SaveProject() {
   const QFileInfo name(FromStd(session_.FileName()));
-  if (name.fileName() == kDefaultProjectName || name.suffix().toLower() == "cxd") {
-    SaveProjectAs();
-    return;
-  }
+  if (name.fileName() == kDefaultProjectName || name.suffix().toLower() == "cxd")
+    return SaveProjectAs();
   session_.Save();
   undo_->MarkSaved();
+  return true;
 }
 
-void TMainForm::SaveProjectAs() {
+bool TMainForm::SaveProjectAs() {
   QString start = FromStd(session_.FileName());
   if (QFileInfo(start).suffix().toLower() == "cxd")
     start = FromStd(ChangeFileExtension(start.toStdString(), ".cx6d"));
@@ -569,10 +568,7 @@ void TMainForm::SaveProjectAs() {
       form.CloseAllChildren();
     }
   } after{*this};
-  if (!choice.accepted) {
-    RunMayGoOn = false;
-    return;
-  }
+  if (!choice.accepted) return false;
   const std::string previous = session_.FileName();
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
@@ -586,6 +582,7 @@ void TMainForm::SaveProjectAs() {
   }
   undo_->MarkSaved();
   WriteSettings();
+  return true;
 }
 
 void TMainForm::FileSaveClick() {

@@ -53,13 +53,14 @@ class TMainForm : public QMainWindow {
   void StartUp(const QStringList& arguments);
 
   // File commands. The menu commands show a failure to write the project; SaveProject and
-  // SaveProjectAs pass it on (the run shows its own message).
+  // SaveProjectAs pass it on (the run shows its own message). Both return whether the
+  // command that asked for the save may go on: false when the user cancelled Save As.
   void FileNewClick();
   void FileOpenClick();
   void FileSaveClick();
   void FileSaveAsClick();
-  void SaveProject();
-  void SaveProjectAs();
+  bool SaveProject();
+  bool SaveProjectAs();
   void OpenRecentFile(int n);
   void OpenDroppedFiles(const QStringList& paths);
   // Opens a project by path (current format or legacy), loads its results when present and
@@ -115,10 +116,6 @@ class TMainForm : public QMainWindow {
   QString EngineFolder;
   // Program used to show text files.
   QString WordProcessor;
-  // Cleared when the user cancels the Save As dialog; the run ends then.
-  bool RunMayGoOn = true;
-  // True while an engine call is in progress.
-  bool EngineBound = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

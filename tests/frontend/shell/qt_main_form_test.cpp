@@ -21,6 +21,7 @@
 #include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "qt/qt_message_layer.h"
+#include "shell/analysis_run.h"
 #include "shell/committing_child.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
@@ -122,7 +123,7 @@ void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   QDir::setCurrent(work_->path());
   form.CompRunClick();
   QCOMPARE(dialogs.SaveTitles, QStringList{"Save NewCorvex.cx6d As"});
-  QVERIFY(!form.RunMayGoOn);
+  QVERIFY(!form.SaveProject());  // a cancelled Save As tells the run to stop
   QVERIFY(messages.Entries.empty());  // no completion message: the engine was not called
   QVERIFY(QDir(work_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
   QCOMPARE(QString::fromStdString(form.Session().FileName()), QString("NewCorvex.cx6d"));
@@ -245,7 +246,7 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   QVERIFY(!form.Session().ResultsLoaded());
   QVERIFY(!QFile::exists(base + ".gwi"));
   QVERIFY(!form.findChild<QToolButton*>("SpeedCombine")->isEnabled());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
 }
 
 void MainFormTest::failedRunQuotesTheReportsLastLine() {
@@ -300,13 +301,14 @@ void MainFormTest::missingEngineLibraryIsReported() {
   QCOMPARE(Texts(messages), QStringList{"Attempt to initialize DLL failed"});
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::Information);
   QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), localeBefore);
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
 
-  // An engine still bound from a run that did not finish is not bound a second time.
+  // While another run holds the engine, the engine is not bound a second time.
   messages.Entries.clear();
   form.EngineFolder = CORVEX_BIN_DIR;
-  form.EngineBound = true;
+  TAnalysisRun otherRun(CORVEX_BIN_DIR);
+  QVERIFY(otherRun.HoldEngine());
   form.CompRunClick();
   QCOMPARE(Texts(messages), QStringList{"Attempt to reinitialize DLL"});
   QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
@@ -346,7 +348,7 @@ void MainFormTest::runOfEachExampleLoadsResultsAndWritesTheWaveFile() {
   for (const char* name : {"SpeedCombine", "SpeedTZ", "SpeedAxial"})
     QVERIFY2(form.findChild<QToolButton*>(name)->isEnabled(), name);
   QVERIFY(form.MdiArea()->subWindowList().isEmpty());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(form.Session().Graph(TResultGraph::Skin).LineCount() > 0);
 }
 

@@ -234,7 +234,7 @@ void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
   });
   window->RunClick();
   QVERIFY(!window->Running());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(window->Rows().empty());
   QCOMPARE(window->ResultTable()->rowCount(), 0);
   QCOMPARE(window->Graph().LineCount(), 0);
