@@ -11,6 +11,7 @@
 #include "editors/pile_windows.h"
 #include "editors/soil_layers_window.h"
 #include "editors/table_form.h"
+#include "qt/qt_model_lifetime.h"
 
 namespace corvex {
 
@@ -84,6 +85,7 @@ void OpenInputEditor(TMainForm& main, TEditorKind kind) {
   QMdiSubWindow* sub = main.MdiArea()->addSubWindow(editor);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(editor->windowTitle());
+  CloseWhenModelEnds(*editor, main.Session().Lifetime());
   editor->WatchActivation(sub);
   ShowAtContentSize(*main.MdiArea(), *sub);
   main.MdiArea()->setActiveSubWindow(sub);
@@ -108,6 +110,7 @@ void OpenTableWindow(TMainForm& main, TGridTable& table) {
   QMdiSubWindow* sub = main.MdiArea()->addSubWindow(form);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(form->windowTitle());
+  CloseWhenModelEnds(*form, main.Session().Lifetime());
   form->WatchActivation(sub);
   ShowAtContentSize(*main.MdiArea(), *sub);
   main.MdiArea()->setActiveSubWindow(sub);

@@ -32,6 +32,7 @@
 #include "plots/printable_window.h"
 #include "plots/qt_plot_windows.h"
 #include "plots/side_view_form.h"
+#include "qt/qt_model_lifetime.h"
 #include "shell/about_box.h"
 #include "shell/committing_child.h"
 #include "shell/main_caption.h"
@@ -151,11 +152,8 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   CheckSpeedButtons();
 }
 
-TMainForm::~TMainForm() {
-  // The child windows go now, while the graphs and the project they show still exist.
-  delete mdi_;
-  mdi_ = nullptr;
-}
+// The child windows that show the project close themselves when the session ends.
+TMainForm::~TMainForm() = default;
 
 // ---------------------------------------------------------------------------------------
 // Menus and tool bar
@@ -462,7 +460,9 @@ void TMainForm::CloseAllChildren() {
 void TMainForm::OpenEditor(TEditorKind kind) {
   // Every menu item and tool button that opens an editor arrives here.
   if (kind == TEditorKind::SoilProfileView && mdi_ != nullptr) {
-    OpenSideView(*mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
+    TDlgSideView* view =
+        OpenSideView(*mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
+    if (view != nullptr) CloseWhenModelEnds(*view, session_.Lifetime());
     return;
   }
   if (EditorOpener) EditorOpener(*this, kind);

@@ -23,6 +23,7 @@
 #include "project/atomic_file.h"
 #include "project/in_out_error.h"
 #include "project/units.h"
+#include "qt/qt_model_lifetime.h"
 #include "shell/analysis_run.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
@@ -536,6 +537,7 @@ void OpenStudyWindow(TMainForm& form) {
   auto* window = new TStudyWindow(form);
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  CloseWhenModelEnds(*window, form.Session().Lifetime());
   sub->resize(860, 620);
   sub->show();
   area->setActiveSubWindow(sub);
