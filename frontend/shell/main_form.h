@@ -9,8 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "project/message_layer.h"
+#include "shell/main_menu_state.h"
 #include "shell/project_session.h"
 #include "shell/recent_files.h"
 
@@ -123,11 +126,9 @@ class TMainForm : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildActions();
+  // The menu bar from its table of menus and items (qt_main_menu.cpp).
   void BuildMenus();
   void BuildToolBar();
-  QAction* AddAction(QMenu* menu, const QString& name, const QString& caption,
-                     void (TMainForm::*slot)());
   void RefreshRecentFileItems();
   void RefreshWindowMenu();
   void RefreshDataMenu();
@@ -144,18 +145,13 @@ class TMainForm : public QMainWindow {
   TProjectUndo* undo_ = nullptr;
   QMdiArea* mdi_ = nullptr;
 
-  QMenu* fileMenu_ = nullptr;
   QMenu* dataMenu_ = nullptr;
-  QMenu* optionsMenu_ = nullptr;
-  QMenu* computationMenu_ = nullptr;
-  QMenu* graphicsMenu_ = nullptr;
-  QMenu* windowMenu_ = nullptr;
-  QMenu* helpMenu_ = nullptr;
   std::array<QAction*, TRecentFiles::kCapacity> recentItems_{};
   QAction* recentSeparator_ = nullptr;
   QAction* windowSeparator_ = nullptr;
   std::array<QAction*, 50> windowItems_{};
-  std::array<QAction*, kResultGraphCount> graphItems_{};
+  // The menu items whose enabling or check mark follows the project.
+  std::vector<std::pair<QAction*, TMenuRule>> ruledItems_;
 };
 
 }  // namespace corvex

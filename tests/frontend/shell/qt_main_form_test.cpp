@@ -25,46 +25,15 @@
 #include "shell/committing_child.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
-
-namespace {
-
-// File dialogs that answer from a script and count how often they were asked.
-class TScriptedDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return Next(); }
-  TFileChoice SaveAs(QWidget*, const QString& title, const QString&) override {
-    SaveTitles << title;
-    return Next();
-  }
-  std::deque<TFileChoice> Answers;  // cancel when empty
-  QStringList SaveTitles;
-
- private:
-  TFileChoice Next() {
-    if (Answers.empty()) return {};
-    TFileChoice c = Answers.front();
-    Answers.pop_front();
-    return c;
-  }
-};
-
-QStringList Texts(const TMessageRecorder& messages) {
-  QStringList texts;
-  for (const auto& e : messages.Entries) texts << QString::fromStdString(e.Text);
-  return texts;
-}
-
-const char* kCompleted = "Computations are completed. Please, check output file for results or error messages.";
-
-}  // namespace
+using namespace corvex::testing;
 
 class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing();
   void tooLargeTaperAngleStopsTheRunWithTheLargestAngle();
@@ -89,28 +58,16 @@ class MainFormTest : public QObject {
 
  private:
   QString CopyExample(const QString& name);
-  QTemporaryDir settingsDir_;
+  TTestSettings settings_;
   std::unique_ptr<QTemporaryDir> work_;
 };
 
-void MainFormTest::initTestCase() {
-  // Settings of the tests go to a folder of their own, not to the user's.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-}
-
 void MainFormTest::init() {
   work_ = std::make_unique<QTemporaryDir>();
-  QSettings("Halvorn", "Corvex").clear();
+  TTestSettings::Clear();
 }
 
-QString MainFormTest::CopyExample(const QString& name) {
-  const QString source = QString(CORVEX_SOURCE_DIR) + "/examples/" + name;
-  const QString target = work_->filePath(name);
-  QFile::copy(source + ".cx6d", target + ".cx6d");
-  QFile::copy(source + ".cpt", target + ".cpt");
-  return target + ".cx6d";
-}
+QString MainFormTest::CopyExample(const QString& name) { return testing::CopyExample(*work_, name); }
 
 void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   TMessageRecorder messages;
