@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
