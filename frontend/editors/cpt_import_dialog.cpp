@@ -137,10 +137,8 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   connect(ThinBox, &QCheckBox::toggled, this, [this] { ShowSounding(); });
 }
 
-TCptImportDialog::~TCptImportDialog() {
-  // The plot view draws the graph: it goes before the graph does.
-  delete plot_;
-}
+// The preview plot closes itself when the graph ends.
+TCptImportDialog::~TCptImportDialog() = default;
 
 void TCptImportDialog::ReadFile() {
   TCsvColumnChoice choice;

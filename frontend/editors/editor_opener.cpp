@@ -11,6 +11,7 @@
 #include "editors/pile_windows.h"
 #include "editors/soil_layers_window.h"
 #include "editors/table_form.h"
+#include "qt/qt_model_lifetime.h"
 
 namespace corvex {
 
@@ -84,6 +85,7 @@ void OpenInputEditor(TEditorHost& host, TEditorKind kind) {
   QMdiSubWindow* sub = host.MdiArea()->addSubWindow(editor);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(editor->windowTitle());
+  CloseWhenModelEnds(*editor, host.ProjectLifetime());
   editor->WatchActivation(sub);
   ShowAtContentSize(*host.MdiArea(), *sub);
   host.MdiArea()->setActiveSubWindow(sub);
@@ -108,6 +110,7 @@ void OpenTableWindow(TEditorHost& host, TGridTable& table) {
   QMdiSubWindow* sub = host.MdiArea()->addSubWindow(form);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(form->windowTitle());
+  CloseWhenModelEnds(*form, host.ProjectLifetime());
   form->WatchActivation(sub);
   ShowAtContentSize(*host.MdiArea(), *sub);
   host.MdiArea()->setActiveSubWindow(sub);

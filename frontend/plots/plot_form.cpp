@@ -57,6 +57,12 @@ class TPlotArea : public QWidget {
 };
 
 TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), graph_(graph) {
+  // The window never outlives its graph: told of the graph's end it goes at once, and never
+  // touches the graph again.
+  graphEnd_ = graph_.Lifetime().OnEnd([this] {
+    graphEnded_ = true;
+    Destroy();
+  });
   setAttribute(Qt::WA_DeleteOnClose);
   // The graph's name from the start; the mouse position joins it once the mouse moves over.
   setWindowTitle(graph_.Caption.empty() ? QStringLiteral("PlotForm") : QString::fromStdString(graph_.Caption));
@@ -113,18 +119,14 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), 
 }
 
 TPlotForm::~TPlotForm() {
-  if (!detached_) graph_.WindowClosed(this);
+  if (!graphEnded_) graph_.WindowClosed(this);
 }
 
 void TPlotForm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   // The window is freed later by the event loop; the graph forgets it now, so that the next
   // ShowPlot opens a fresh window.
-  if (event->isAccepted() && !detached_) {
-    graph_.WindowClosed(this);
-    // The graph may be gone before the deferred delete: never touch it again.
-    detached_ = true;
-  }
+  if (event->isAccepted() && !graphEnded_) graph_.WindowClosed(this);
 }
 
 QWidget* TPlotForm::PlotArea() const { return area_; }

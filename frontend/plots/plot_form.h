@@ -132,7 +132,9 @@ class TPlotForm : public QMainWindow, public TPlotWindow, public TPrintableWindo
   TPlotLayout layout_;
   TRenderResult ticks_;
   bool shownOnce_ = false;
-  bool detached_ = false;
+  // Set when the graph ended (the window is being freed): the graph is never touched again.
+  bool graphEnded_ = false;
+  TLifetimeAnnouncer::TSubscription graphEnd_;
 
   bool banding_ = false;
   TPixelPoint bandAnchor_;

@@ -9,6 +9,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "results/lifetime_announcer.h"
 
 class QMdiArea;
 
@@ -24,6 +25,9 @@ class TEditorHost {
   // Whether the project holds changes not yet saved.
   virtual bool Modified() const = 0;
   virtual void SetModified(bool modified) = 0;
+  // Announces the end of the open project (New, Open, closing the program): the windows that
+  // show it close themselves then.
+  virtual TLifetimeAnnouncer& ProjectLifetime() = 0;
 
   virtual TMessageLayer& Messages() = 0;
 

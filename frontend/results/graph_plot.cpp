@@ -44,11 +44,9 @@ std::string UnitLabel(const std::string& code, int units) {
 }
 
 TGraphPlot::~TGraphPlot() {
-  if (window_ != nullptr) {
-    TPlotWindow* window = window_;
-    window_ = nullptr;
-    window->Destroy();
-  }
+  // The views close themselves now, while the curves they draw still exist.
+  window_ = nullptr;
+  lifetime_.AnnounceEnd();
 }
 
 void TGraphPlot::SetUnits(int units) { units_ = std::clamp(units, 1, 3); }

@@ -1,11 +1,14 @@
 #pragma once
 // The program's own graph component: curves of X-Y points, an optional soil-layer column and
 // the display settings of one graph. It holds no toolkit objects; its plot window is created
-// through a factory that the window layer installs.
+// through a factory that the window layer installs, and every view of the graph follows its
+// end through Lifetime().
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "results/lifetime_announcer.h"
 
 namespace corvex {
 
@@ -31,7 +34,7 @@ class TPlotWindow {
   virtual ~TPlotWindow() = default;
   // Shows the window, restores it when minimised and brings it forward.
   virtual void ShowAndRaise() = 0;
-  // Closes and frees the window (the graph is being destroyed).
+  // Closes and frees the window.
   virtual void Destroy() = 0;
 };
 
@@ -102,6 +105,10 @@ class TGraphPlot {
   // Called by the window when it closes: the graph keeps its data and settings.
   void WindowClosed(const TPlotWindow* window);
 
+  // Told when the graph ends: a view of it subscribes and closes itself then, so that no
+  // window outlives the graph it draws.
+  TLifetimeAnnouncer& Lifetime() { return lifetime_; }
+
  private:
   static void ResizeList(std::vector<TLine>& list, int n);
   static void ResizePoints(std::vector<TLine>& list, int n);
@@ -111,6 +118,7 @@ class TGraphPlot {
   int units_ = 1;
   WindowFactory factory_;
   TPlotWindow* window_ = nullptr;
+  TLifetimeAnnouncer lifetime_;
 };
 
 }  // namespace corvex

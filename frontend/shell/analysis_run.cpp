@@ -1,12 +1,12 @@
 #include "shell/analysis_run.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "shell/numeric_locale_guard.h"
+#include "shell/dynamic_library.h"
+#include "shell/engine_call_environment.h"
 
 namespace corvex {
 
@@ -25,34 +25,19 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// A private folder for one run under the system's temporary folder, made current for the
-// length of the run. The previous current directory comes back, and the folder with
-// everything in it goes, on every way out.
-class TWorkingFolder {
- public:
-  TWorkingFolder() {
-    std::error_code error;
-    previous_ = fs::current_path(error);
-    std::string pattern = (fs::temp_directory_path(error) / "corvex-run-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    fs::current_path(folder_, error);
-    if (error) folder_.clear();
-  }
-  ~TWorkingFolder() {
-    std::error_code error;
-    if (!previous_.empty()) fs::current_path(previous_, error);
-    if (!folder_.empty()) fs::remove_all(folder_, error);
-  }
-  TWorkingFolder(const TWorkingFolder&) = delete;
-  TWorkingFolder& operator=(const TWorkingFolder&) = delete;
+// The one holder of the engine in this process: the run (or the series of runs) under way.
+// The engine is called from the GUI thread only; the atomic keeps the refusal sound anyway.
+std::atomic<const TAnalysisRun*> engineHolder{nullptr};
 
-  bool Ready() const { return !folder_.empty(); }
+bool takeEngine(const TAnalysisRun* run) {
+  const TAnalysisRun* none = nullptr;
+  return engineHolder.compare_exchange_strong(none, run);
+}
 
- private:
-  fs::path previous_;
-  fs::path folder_;
-};
+void releaseEngine(const TAnalysisRun* run) {
+  const TAnalysisRun* holder = run;
+  engineHolder.compare_exchange_strong(holder, nullptr);
+}
 
 bool writeHandoffFile(const std::string& text) {
   std::ofstream out("names.dat", std::ios::binary | std::ios::trunc);
@@ -94,6 +79,17 @@ std::string HandoffText(const TRunIdentification& identification, const TAnalysi
 TAnalysisRun::TAnalysisRun(std::string programFolder, TRunIdentification identification)
     : programFolder_(std::move(programFolder)), identification_(std::move(identification)) {}
 
+TAnalysisRun::~TAnalysisRun() {
+  if (holdsEngine_) releaseEngine(this);
+}
+
+bool TAnalysisRun::HoldEngine() {
+  if (!holdsEngine_) holdsEngine_ = takeEngine(this);
+  return holdsEngine_;
+}
+
+bool TAnalysisRun::IsRunning() { return engineHolder.load() != nullptr; }
+
 std::string TAnalysisRun::EngineLibraryPath() const {
   return (fs::path(programFolder_) / kEngineLibraryFileName).string();
 }
@@ -118,33 +114,41 @@ TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {
       return result;
     }
   }
-  if (library_) {
+  // One run at a time in the process: taken here unless this object holds the engine for a
+  // series, and let go on every way out.
+  if (!holdsEngine_ && !takeEngine(this)) {
     result.Outcome = TRunOutcome::AlreadyRunning;
-    result.Message = "Attempt to reinitialize DLL";
+    result.Message = kEngineAlreadyRunningMessage;
     return result;
   }
+  struct TRelease {
+    const TAnalysisRun* run;
+    bool own;
+    ~TRelease() {
+      if (own) releaseEngine(run);
+    }
+  } release{this, !holdsEngine_};
 
-  TNumericLocaleGuard decimalPoint;
-  TWorkingFolder folder;
+  TEngineCallEnvironment environment;
   // A handoff file that cannot be written ends the run: the engine would otherwise read an
   // incomplete one.
-  if (!folder.Ready() || !writeHandoffFile(HandoffText(identification_, result.Paths))) {
+  if (!environment.Ready() || !writeHandoffFile(HandoffText(identification_, result.Paths))) {
     result.Outcome = TRunOutcome::HandoffNotWritten;
     result.Message = "An error occured while writing file names";
     return result;
   }
 
-  library_ = std::make_unique<TDynamicLibrary>();
+  // The engine, bound only for the length of this call; unloaded on every way out.
+  TDynamicLibrary library;
   void* entry = nullptr;
   try {
-    library_->SetLibraryName(EngineLibraryPath());
-    library_->Open();
-    entry = library_->GetEntry("_ICORVEX");
+    library.SetLibraryName(EngineLibraryPath());
+    library.Open();
+    entry = library.GetEntry("_ICORVEX");
   } catch (const EDLLError&) {
     entry = nullptr;
   }
   if (entry == nullptr) {
-    library_.reset();
     result.Outcome = TRunOutcome::LibraryNotBound;
     result.Message = "Attempt to initialize DLL failed";
     return result;
@@ -153,7 +157,6 @@ TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {
   const auto engine = reinterpret_cast<EngineEntry>(entry);
   result.EngineStatus = engine(kInterfaceCode);
   result.Outcome = TRunOutcome::EngineCalled;
-  library_.reset();  // unloads the engine
   return result;
 }
 

@@ -2,13 +2,15 @@
 // handoff file in a private working folder, bound by file name from the program's folder,
 // called once with the interface code 7 and unloaded again. The main window and corvexrun
 // both use it; the caller saves the project before and shows the messages after.
+//
+// The engine works on process-wide state (the loaded library, the current directory, the
+// numeric locale), so the process runs one engine call at a time, whoever asks: a second run
+// while one is under way is refused with TRunOutcome::AlreadyRunning. The engine is called
+// from the GUI thread only (in corvexrun, from its one thread).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-#include "shell/dynamic_library.h"
 
 namespace corvex {
 
@@ -46,9 +48,12 @@ enum class TRunOutcome {
   EngineCalled,         // EngineStatus holds the engine's result
   PathTooLong,          // a path exceeds the engine's 255 characters; nothing was run
   HandoffNotWritten,    // names.dat could not be written; the engine was not called
-  AlreadyRunning,       // an engine library object still exists
+  AlreadyRunning,       // another run (or a series of runs) holds the engine; nothing was run
   LibraryNotBound,      // the engine could not be loaded or has no "_ICORVEX"
 };
+
+// The text shown when a run is refused because another one holds the engine.
+inline constexpr const char* kEngineAlreadyRunningMessage = "Attempt to reinitialize DLL";
 
 struct TAnalysisResult {
   TRunOutcome Outcome = TRunOutcome::EngineCalled;
@@ -61,20 +66,30 @@ class TAnalysisRun {
  public:
   // programFolder: the folder of the running program, where the engine library lies.
   explicit TAnalysisRun(std::string programFolder, TRunIdentification identification = {});
+  // Lets go of the engine when this object held it for a series of runs.
+  ~TAnalysisRun();
+  TAnalysisRun(const TAnalysisRun&) = delete;
+  TAnalysisRun& operator=(const TAnalysisRun&) = delete;
 
   // Runs the engine on the saved project; the current directory and the numeric locale
   // are back as they were on return, and the working folder with names.dat is removed.
+  // Refused (AlreadyRunning) while another run or series holds the engine.
   TAnalysisResult Run(const std::string& projectFile);
 
-  // True while the engine library is bound (only inside Run).
-  bool EngineBound() const { return library_ != nullptr; }
+  // Keeps the engine for a series of runs through this object (the candidates of a pile-size
+  // study, with the user's events handled between them): every other run is refused until
+  // this object ends. False when someone else holds the engine.
+  bool HoldEngine();
+
+  // True while any run or series holds the engine, anywhere in the process.
+  static bool IsRunning();
 
   std::string EngineLibraryPath() const;
 
  private:
   std::string programFolder_;
   TRunIdentification identification_;
-  std::unique_ptr<TDynamicLibrary> library_;  // the engine, only for the length of one call
+  bool holdsEngine_ = false;  // for a series, see HoldEngine
 };
 
 // The folder of the running program (the folder of /proc/self/exe on Linux).

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -33,6 +32,7 @@
 #include "plots/qt_plot_windows.h"
 #include "plots/side_view_form.h"
 #include "qt/committing_child.h"
+#include "qt/qt_model_lifetime.h"
 #include "shell/about_box.h"
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
@@ -54,9 +54,6 @@ const char* kGeometryKey = "Window Geometry";
 const char* kWindowStateKey = "Window State";
 // The text viewer when none is configured: the desktop's default application for the file.
 const char* kDefaultWordProcessor = "xdg-open";
-const char* kHelpContents = "corvex_help.html";
-const char* kUsersManual = "corvex_users_manual.html";
-const char* kTechnicalManual = "corvex_technical_manual.html";
 
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -82,26 +79,6 @@ QIcon TextIcon(const QString& text) {
   painter.drawText(QRect(1, 1, 20, 20), Qt::AlignCenter, text);
   return QIcon(pixmap);
 }
-
-struct TGraphItem {
-  TResultGraph graph;
-  const char* name;
-  const char* caption;
-};
-
-// Graphics menu, in menu order.
-const TGraphItem kGraphItems[kResultGraphCount] = {
-    {TResultGraph::USkin, "GraphUnitSkin", "Unit Skin Friction vs Depth"},
-    {TResultGraph::Skin, "GraphSkin", "Accumulated &Skin Friction vs Depth"},
-    {TResultGraph::Tip, "GraphTip", "&Tip Resistance vs Depth"},
-    {TResultGraph::Total, "GraphTotal", "Total &Capacity vs Depth"},
-    {TResultGraph::Load, "GraphLoad", "Load &Distribution"},
-    {TResultGraph::Combine, "GraphCombine", "Combined &Plot"},
-    {TResultGraph::Axial, "GraphAxial", "&Axial Load vs Settlement"},
-    {TResultGraph::TZcurves, "GraphTZ", "Internally-Generated t-z Curves"},
-    {TResultGraph::ExtraTZ, "GraphExtraTZ", "Extra t-z curves at User Specified Depths"},
-    {TResultGraph::Qw, "GraphQw", "Internally-Generated Q-w Curve"},
-};
 
 }  // namespace
 
@@ -152,172 +129,14 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
 }
 
 TMainForm::~TMainForm() {
-  // The child windows go now, while the graphs and the project they show still exist.
-  delete mdi_;
-  mdi_ = nullptr;
+  // The session ends with the window. Its end is told first, while the menus and the undo
+  // history are still there: the child windows that show the project close themselves then
+  // (an editor may store its last edits as it goes), and the graph windows with their graphs.
+  session_.Lifetime().AnnounceEnd();
 }
 
 // ---------------------------------------------------------------------------------------
-// Menus and tool bar
-
-QAction* TMainForm::AddAction(QMenu* menu, const QString& name, const QString& caption,
-                              void (TMainForm::*slot)()) {
-  auto* action = menu->addAction(caption);
-  action->setObjectName(name);
-  if (slot) connect(action, &QAction::triggered, this, slot);
-  return action;
-}
-
-void TMainForm::BuildMenus() {
-  QMenuBar* bar = menuBar();
-
-  fileMenu_ = bar->addMenu("&File");
-  fileMenu_->setObjectName("FileMenu");
-  AddAction(fileMenu_, "FileNew", "&New", &TMainForm::FileNewClick)->setShortcut(QKeySequence("Ctrl+N"));
-  AddAction(fileMenu_, "FileOpen", "&Open...", &TMainForm::FileOpenClick)->setShortcut(QKeySequence("Ctrl+O"));
-  AddAction(fileMenu_, "FileSave", "&Save", &TMainForm::FileSaveClick)->setShortcut(QKeySequence("Ctrl+S"));
-  AddAction(fileMenu_, "FileSaveAs", "Save &As...", &TMainForm::FileSaveAsClick);
-  AddAction(fileMenu_, "FilePrint", "&Print...", &TMainForm::PrintActiveChild)->setShortcut(QKeySequence::Print);
-  fileMenu_->addSeparator();
-  for (int i = 0; i < TRecentFiles::kCapacity; ++i) {
-    auto* item = fileMenu_->addAction(QString());
-    item->setObjectName(QString("FileRecent%1").arg(i + 1));
-    item->setVisible(false);
-    connect(item, &QAction::triggered, this, [this, i] { OpenRecentFile(i + 1); });
-    recentItems_[static_cast<std::size_t>(i)] = item;
-  }
-  recentSeparator_ = fileMenu_->addSeparator();
-  recentSeparator_->setVisible(false);
-  AddAction(fileMenu_, "FileExit", "E&xit", nullptr);
-  connect(fileMenu_->actions().back(), &QAction::triggered, this, &QWidget::close);
-
-  dataMenu_ = bar->addMenu("Da&ta");
-  dataMenu_->setObjectName("DataMenu");
-  struct TEditorItem {
-    const char* name;
-    const char* caption;
-    TEditorKind kind;
-  };
-  const TEditorItem dataItems[] = {
-      {"DataTitle", "&Title", TEditorKind::Title},
-      {"DataMethod", "Computational &Method", TEditorKind::ComputationMethods},
-      {"DataMaterial", "&Pile Material", TEditorKind::PileMaterial},
-      {"DataCircular", "&Circular-Section Pile", TEditorKind::CircularPile},
-      {"DataNoncircular", "&Noncircular-Section Pile", TEditorKind::NoncircularPile},
-      {"DataSoil", "Soi&l Layers", TEditorKind::SoilLayers},
-      {"DataCpt", "CPT Data File (optional for cone-based method)", TEditorKind::CptData},
-  };
-  for (const auto& item : dataItems) {
-    auto* action = AddAction(dataMenu_, item.name, item.caption, nullptr);
-    const TEditorKind kind = item.kind;
-    connect(action, &QAction::triggered, this, [this, kind] { OpenEditor(kind); });
-  }
-
-  optionsMenu_ = bar->addMenu("Options");
-  optionsMenu_->setObjectName("OptionsMenu");
-  QMenu* unitsMenu = optionsMenu_->addMenu("&Units");
-  auto* unitGroup = new QActionGroup(this);
-  unitGroup->setExclusive(true);
-  auto* english = AddAction(unitsMenu, "OptEnglish", "&English Units (kips, ft, in)", nullptr);
-  auto* si = AddAction(unitsMenu, "OptSI", "&S.I. Units (kN, m, mm)", nullptr);
-  for (QAction* a : {english, si}) {
-    a->setCheckable(true);
-    unitGroup->addAction(a);
-  }
-  connect(english, &QAction::triggered, this, [this] { SetUnitsClick(1); });
-  connect(si, &QAction::triggered, this, [this] { SetUnitsClick(2); });
-  auto* extraTz = AddAction(optionsMenu_, "OptExtraTZ", "Print t-z Curves at Additional Depths", nullptr);
-  extraTz->setCheckable(true);
-  connect(extraTz, &QAction::triggered, this, [this] {
-    RefreshMenus();  // the check mark follows the project, not the click
-    OpenEditor(TEditorKind::ExtraTzDepths);
-  });
-  auto* offshore = AddAction(optionsMenu_, "OptOffshore", kOffshoreMenuCaption, nullptr);
-  offshore->setCheckable(true);
-  connect(offshore, &QAction::triggered, this, [this] { ToggleOffshoreMethods(*this); });
-  auto* control = AddAction(optionsMenu_, "OptControl", "Control &Options", nullptr);
-  connect(control, &QAction::triggered, this, [this] { OpenEditor(TEditorKind::ControlOptions); });
-
-  computationMenu_ = bar->addMenu("&Computation");
-  computationMenu_->setObjectName("ComputationMenu");
-  AddAction(computationMenu_, "CompRun", "&Run Analysis", &TMainForm::CompRunClick)->setShortcut(QKeySequence(Qt::Key_F9));
-  auto* study = AddAction(computationMenu_, "CompStudy", "Pile &Size Study", nullptr);
-  connect(study, &QAction::triggered, this, [this] {
-    if (!CommitActiveChild()) return;
-    if (StudyOpener) StudyOpener(*this);
-  });
-  auto* input = AddAction(computationMenu_, "CompInput", "Edit &Input Text", nullptr);
-  connect(input, &QAction::triggered, this, [this] { ShowTextFile(FromStd(session_.FileName())); });
-  auto* notes = AddAction(computationMenu_, "CompNotes", "Edit &Processor-Run Notes", nullptr);
-  connect(notes, &QAction::triggered, this, [this] { OpenSiblingInViewer(".cx6r"); });
-  auto* output = AddAction(computationMenu_, "CompOutput", "Edit &Output Text", nullptr);
-  connect(output, &QAction::triggered, this, [this] { OpenSiblingInViewer(".cx6o"); });
-  auto* sideView = AddAction(computationMenu_, "CompSideView", "&View Soil Layer Coordinates", nullptr);
-  connect(sideView, &QAction::triggered, this, [this] { OpenEditor(TEditorKind::SoilProfileView); });
-  auto* wave = AddAction(computationMenu_, "CompWave", "Edit GRLWeap Data File", nullptr);
-  connect(wave, &QAction::triggered, this, [this] { OpenSiblingInViewer(".gwi"); });
-
-  graphicsMenu_ = bar->addMenu("&Graphics");
-  graphicsMenu_->setObjectName("GraphicsMenu");
-  for (int i = 0; i < kResultGraphCount; ++i) {
-    const TGraphItem& item = kGraphItems[i];
-    auto* action = AddAction(graphicsMenu_, item.name, item.caption, nullptr);
-    const TResultGraph graph = item.graph;
-    connect(action, &QAction::triggered, this, [this, graph] { ShowGraph(graph); });
-    graphItems_[static_cast<std::size_t>(i)] = action;
-  }
-
-  windowMenu_ = bar->addMenu("&Window");
-  windowMenu_->setObjectName("WindowMenu");
-  auto* cascade = AddAction(windowMenu_, "WindowCascade", "&Cascade", nullptr);
-  connect(cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
-  auto* tile = AddAction(windowMenu_, "WindowTile", "&Tile", nullptr);
-  connect(tile, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
-  // Minimised child windows line up along the bottom of the frame on their own here; the
-  // nearest arrangement of the frame is tiling.
-  auto* arrange = AddAction(windowMenu_, "WindowArrange", "&Arrange Icons", nullptr);
-  connect(arrange, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
-  auto* closeWindow = AddAction(windowMenu_, "WindowClose", "C&lose", nullptr);
-  closeWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-  connect(closeWindow, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-  windowSeparator_ = windowMenu_->addSeparator();
-  windowSeparator_->setVisible(false);
-  for (std::size_t i = 0; i < windowItems_.size(); ++i) {
-    auto* item = windowMenu_->addAction(QString());
-    item->setObjectName(QString("WindowItem%1").arg(i + 1));
-    item->setVisible(false);
-    connect(item, &QAction::triggered, this, [this, i] {
-      const auto windows = mdi_->subWindowList();
-      if (static_cast<qsizetype>(i) < windows.size()) {
-        QMdiSubWindow* w = windows[static_cast<qsizetype>(i)];
-        if (w->isMinimized()) w->showNormal();
-        mdi_->setActiveSubWindow(w);
-      }
-    });
-    windowItems_[i] = item;
-  }
-
-  helpMenu_ = bar->addMenu("&Help");
-  helpMenu_->setObjectName("HelpMenu");
-  auto* contents = AddAction(helpMenu_, "HelpContents", "&Contents", nullptr);
-  contents->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(contents, &QAction::triggered, this, [this] { ShowHelpDocument(kHelpContents); });
-  auto* manual = AddAction(helpMenu_, "HelpManual", "User's Manual", nullptr);
-  connect(manual, &QAction::triggered, this, [this] { ShowHelpDocument(kUsersManual); });
-  auto* technical = AddAction(helpMenu_, "HelpTechnical", "Technical Manual", nullptr);
-  connect(technical, &QAction::triggered, this, [this] { ShowHelpDocument(kTechnicalManual); });
-  AddAction(helpMenu_, "HelpAbout", "&About...", &TMainForm::ShowAbout);
-  AddAction(helpMenu_, "HelpUpdates", "Check for Updates", &TMainForm::CheckForUpdates);
-
-  // Pending edits of the active child reach the project before these menus show their state.
-  for (QMenu* menu : {fileMenu_, dataMenu_, optionsMenu_, computationMenu_, helpMenu_})
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-      DeactivateActiveChild();
-      RefreshMenus();
-    });
-  connect(graphicsMenu_, &QMenu::aboutToShow, this, &TMainForm::RefreshMenus);
-  connect(windowMenu_, &QMenu::aboutToShow, this, &TMainForm::RefreshWindowMenu);
-}
+// Tool bar (the menus are built in qt_main_menu.cpp)
 
 void TMainForm::BuildToolBar() {
   QToolBar* bar = addToolBar("Tools");
@@ -373,65 +192,6 @@ void TMainForm::CheckSpeedButtons() {
     if (auto* button = findChild<QToolButton*>(name)) button->setEnabled(results);
 }
 
-void TMainForm::RefreshMenus() {
-  MainMenuFacts facts;
-  facts.resultsLoaded = session_.ResultsLoaded();
-  facts.plotFileExists = SiblingExists(session_, ".cx6p");
-  facts.projectFileExists = QFileInfo::exists(FromStd(session_.FileName()));
-  facts.notesFileExists = SiblingExists(session_, ".cx6r");
-  facts.outputFileExists = SiblingExists(session_, ".cx6o");
-  facts.waveFileExists = SiblingExists(session_, ".gwi");
-  facts.extraTZ = session_.ExtraTZ();
-  facts.loadingType = session_.LoadingType();
-  facts.units = session_.Units();
-  facts.circular = session_.Circular();
-  facts.recentCount = recent_.Count();
-  const MainMenuState state = ComputeMainMenuState(facts);
-
-  auto set = [this](const char* name, bool enabled) {
-    if (auto* a = findChild<QAction*>(name)) a->setEnabled(enabled);
-  };
-  for (int i = 0; i < kResultGraphCount; ++i) {
-    bool enabled = state.resultsAvailable;
-    if (kGraphItems[i].graph == TResultGraph::Tip) enabled = state.tipResistanceGraph;
-    if (kGraphItems[i].graph == TResultGraph::Qw) enabled = state.qwGraph;
-    if (kGraphItems[i].graph == TResultGraph::ExtraTZ) enabled = state.extraTzGraph;
-    graphItems_[static_cast<std::size_t>(i)]->setEnabled(enabled);
-  }
-  set("DataCircular", state.circularPile);
-  set("DataNoncircular", state.noncircularPile);
-  findChild<QAction*>("OptEnglish")->setChecked(state.englishChecked);
-  findChild<QAction*>("OptSI")->setChecked(state.siChecked);
-  findChild<QAction*>("OptExtraTZ")->setChecked(state.extraTzChecked);
-  findChild<QAction*>("OptOffshore")->setChecked(session_.Project().OffshoreEdition == 1);
-  set("CompInput", state.editInput);
-  set("CompNotes", state.editNotes);
-  set("CompOutput", state.editOutput);
-  set("CompWave", state.editWave);
-  RefreshRecentFileItems();
-}
-
-void TMainForm::RefreshRecentFileItems() {
-  const int count = recent_.Count();
-  const std::string folder = QDir::currentPath().toStdString();
-  for (int i = 0; i < TRecentFiles::kCapacity; ++i) {
-    QAction* item = recentItems_[static_cast<std::size_t>(i)];
-    item->setVisible(i < count);
-    if (i < count) item->setText(FromStd(recent_.MenuCaption(i + 1, folder)));
-  }
-  recentSeparator_->setVisible(count > 0);
-}
-
-void TMainForm::RefreshWindowMenu() {
-  const auto windows = mdi_->subWindowList();
-  windowSeparator_->setVisible(!windows.isEmpty());
-  for (std::size_t i = 0; i < windowItems_.size(); ++i) {
-    const bool used = static_cast<qsizetype>(i) < windows.size();
-    windowItems_[i]->setVisible(used);
-    if (used) windowItems_[i]->setText(windows[static_cast<qsizetype>(i)]->windowTitle());
-  }
-}
-
 // ---------------------------------------------------------------------------------------
 // Child windows
 
@@ -462,7 +222,9 @@ void TMainForm::CloseAllChildren() {
 void TMainForm::OpenEditor(TEditorKind kind) {
   // Every menu item and tool button that opens an editor arrives here.
   if (kind == TEditorKind::SoilProfileView && mdi_ != nullptr) {
-    OpenSideView(*mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
+    TDlgSideView* view =
+        OpenSideView(*mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
+    if (view != nullptr) CloseWhenModelEnds(*view, session_.Lifetime());
     return;
   }
   if (EditorOpener) EditorOpener(*this, kind);
@@ -545,17 +307,16 @@ void TMainForm::OpenDroppedFiles(const QStringList& paths) {
   RefreshDataMenu();
 }
 
-void TMainForm::SaveProject() {
+bool TMainForm::SaveProject() {
   const QFileInfo name(FromStd(session_.FileName()));
-  if (name.fileName() == kDefaultProjectName || name.suffix().toLower() == "cxd") {
-    SaveProjectAs();
-    return;
-  }
+  if (name.fileName() == kDefaultProjectName || name.suffix().toLower() == "cxd")
+    return SaveProjectAs();
   session_.Save();
   undo_->MarkSaved();
+  return true;
 }
 
-void TMainForm::SaveProjectAs() {
+bool TMainForm::SaveProjectAs() {
   QString start = FromStd(session_.FileName());
   if (QFileInfo(start).suffix().toLower() == "cxd")
     start = FromStd(ChangeFileExtension(start.toStdString(), ".cx6d"));
@@ -569,10 +330,7 @@ void TMainForm::SaveProjectAs() {
       form.CloseAllChildren();
     }
   } after{*this};
-  if (!choice.accepted) {
-    RunMayGoOn = false;
-    return;
-  }
+  if (!choice.accepted) return false;
   const std::string previous = session_.FileName();
   session_.SetFileName(QFileInfo(choice.path).absoluteFilePath().toStdString());
   RefreshCaption();
@@ -586,6 +344,7 @@ void TMainForm::SaveProjectAs() {
   }
   undo_->MarkSaved();
   WriteSettings();
+  return true;
 }
 
 void TMainForm::FileSaveClick() {

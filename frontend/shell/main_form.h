@@ -9,10 +9,13 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "editors/editor_kind.h"
 #include "project/message_layer.h"
 #include "qt/editor_host.h"
+#include "shell/main_menu_state.h"
 #include "shell/project_session.h"
 #include "shell/recent_files.h"
 
@@ -41,13 +44,14 @@ class TMainForm : public QMainWindow, public TEditorHost {
   void StartUp(const QStringList& arguments);
 
   // File commands. The menu commands show a failure to write the project; SaveProject and
-  // SaveProjectAs pass it on (the run shows its own message).
+  // SaveProjectAs pass it on (the run shows its own message). Both return whether the
+  // command that asked for the save may go on: false when the user cancelled Save As.
   void FileNewClick();
   void FileOpenClick();
   void FileSaveClick();
   void FileSaveAsClick();
-  void SaveProject();
-  void SaveProjectAs();
+  bool SaveProject();
+  bool SaveProjectAs();
   void OpenRecentFile(int n);
   void OpenDroppedFiles(const QStringList& paths);
   // Opens a project by path (current format or legacy), loads its results when present and
@@ -104,6 +108,7 @@ class TMainForm : public QMainWindow, public TEditorHost {
   TProjectTables& Tables() override { return session_.Tables(); }
   bool Modified() const override { return session_.Modified(); }
   void SetModified(bool modified) override { session_.SetModified(modified); }
+  TLifetimeAnnouncer& ProjectLifetime() override { return session_.Lifetime(); }
   QString WordProcessorCommand() const override { return WordProcessor; }
   void SetWordProcessorCommand(const QString& command) override { WordProcessor = command; }
 
@@ -111,10 +116,6 @@ class TMainForm : public QMainWindow, public TEditorHost {
   QString EngineFolder;
   // Program used to show text files.
   QString WordProcessor;
-  // Cleared when the user cancels the Save As dialog; the run ends then.
-  bool RunMayGoOn = true;
-  // True while an engine call is in progress.
-  bool EngineBound = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -122,11 +123,9 @@ class TMainForm : public QMainWindow, public TEditorHost {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildActions();
+  // The menu bar from its table of menus and items (qt_main_menu.cpp).
   void BuildMenus();
   void BuildToolBar();
-  QAction* AddAction(QMenu* menu, const QString& name, const QString& caption,
-                     void (TMainForm::*slot)());
   void RefreshRecentFileItems();
   void RefreshWindowMenu();
   void RefreshDataMenu();
@@ -143,18 +142,13 @@ class TMainForm : public QMainWindow, public TEditorHost {
   TProjectUndo* undo_ = nullptr;
   QMdiArea* mdi_ = nullptr;
 
-  QMenu* fileMenu_ = nullptr;
   QMenu* dataMenu_ = nullptr;
-  QMenu* optionsMenu_ = nullptr;
-  QMenu* computationMenu_ = nullptr;
-  QMenu* graphicsMenu_ = nullptr;
-  QMenu* windowMenu_ = nullptr;
-  QMenu* helpMenu_ = nullptr;
   std::array<QAction*, TRecentFiles::kCapacity> recentItems_{};
   QAction* recentSeparator_ = nullptr;
   QAction* windowSeparator_ = nullptr;
   std::array<QAction*, 50> windowItems_{};
-  std::array<QAction*, kResultGraphCount> graphItems_{};
+  // The menu items whose enabling or check mark follows the project.
+  std::vector<std::pair<QAction*, TMenuRule>> ruledItems_;
 };
 
 }  // namespace corvex

@@ -14,12 +14,46 @@ MainMenuState ComputeMainMenuState(const MainMenuFacts& f) {
   s.englishChecked = f.units == 1;
   s.siChecked = f.units == 2;
   s.extraTzChecked = f.extraTZ == 1;
+  s.offshoreChecked = f.offshoreEdition == 1;
   s.editInput = f.projectFileExists;
   s.editNotes = f.notesFileExists;
   s.editOutput = f.outputFileExists;
   s.editWave = f.waveFileExists;
   s.recentSeparatorVisible = f.recentCount > 0;
   return s;
+}
+
+bool IsCheckRule(TMenuRule rule) {
+  switch (rule) {
+    case TMenuRule::EnglishChecked:
+    case TMenuRule::SIChecked:
+    case TMenuRule::ExtraTzChecked:
+    case TMenuRule::OffshoreChecked:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RuleHolds(const MainMenuState& s, TMenuRule rule) {
+  switch (rule) {
+    case TMenuRule::Always: return true;
+    case TMenuRule::ResultsAvailable: return s.resultsAvailable;
+    case TMenuRule::TipResistanceGraph: return s.tipResistanceGraph;
+    case TMenuRule::QwGraph: return s.qwGraph;
+    case TMenuRule::ExtraTzGraph: return s.extraTzGraph;
+    case TMenuRule::CircularPile: return s.circularPile;
+    case TMenuRule::NoncircularPile: return s.noncircularPile;
+    case TMenuRule::EditInput: return s.editInput;
+    case TMenuRule::EditNotes: return s.editNotes;
+    case TMenuRule::EditOutput: return s.editOutput;
+    case TMenuRule::EditWave: return s.editWave;
+    case TMenuRule::EnglishChecked: return s.englishChecked;
+    case TMenuRule::SIChecked: return s.siChecked;
+    case TMenuRule::ExtraTzChecked: return s.extraTzChecked;
+    case TMenuRule::OffshoreChecked: return s.offshoreChecked;
+  }
+  return true;
 }
 
 }  // namespace corvex

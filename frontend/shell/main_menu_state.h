@@ -15,6 +15,7 @@ struct MainMenuFacts {
   int loadingType = 0;             // 0 compression, 1 tension
   int units = 1;
   bool circular = true;
+  int offshoreEdition = 0;         // 1: the offshore methods are on
   int recentCount = 0;
 };
 
@@ -31,6 +32,7 @@ struct MainMenuState {
   bool englishChecked = true;
   bool siChecked = false;
   bool extraTzChecked = false;
+  bool offshoreChecked = false;
   // Computation menu
   bool editInput = false;
   bool editNotes = false;
@@ -41,5 +43,32 @@ struct MainMenuState {
 };
 
 MainMenuState ComputeMainMenuState(const MainMenuFacts& facts);
+
+// The rule an item of the main menu follows: always enabled, enabled by one of the states
+// above, or checked by one of them. Each item of the menu table names its rule.
+enum class TMenuRule {
+  Always,
+  // enabling
+  ResultsAvailable,
+  TipResistanceGraph,
+  QwGraph,
+  ExtraTzGraph,
+  CircularPile,
+  NoncircularPile,
+  EditInput,
+  EditNotes,
+  EditOutput,
+  EditWave,
+  // check marks
+  EnglishChecked,
+  SIChecked,
+  ExtraTzChecked,
+  OffshoreChecked,
+};
+
+// True for the rules that set a check mark (the item is checkable and stays enabled).
+bool IsCheckRule(TMenuRule rule);
+// Whether the rule's enabling or check mark holds in this state.
+bool RuleHolds(const MainMenuState& state, TMenuRule rule);
 
 }  // namespace corvex

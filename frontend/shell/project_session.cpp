@@ -12,7 +12,7 @@ TProjectSession::TProjectSession(TMessageLayer& messages)
   SetOffshoreColumnsVisible(*tables_, false);
 }
 
-TProjectSession::~TProjectSession() = default;
+TProjectSession::~TProjectSession() { lifetime_.AnnounceEnd(); }
 
 void TProjectSession::New() {
   project_ = TProgramData::Create(*tables_);

@@ -9,6 +9,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "results/lifetime_announcer.h"
 #include "results/result_graphs.h"
 #include "shell/taper_check.h"
 
@@ -74,6 +75,10 @@ class TProjectSession {
   TProgramData& Project() { return project_; }
   TProjectTables& Tables() { return *tables_; }
 
+  // Told when the session ends, while the project, its tables and graphs still exist: the
+  // windows that show them subscribe and close themselves.
+  TLifetimeAnnouncer& Lifetime() { return lifetime_; }
+
  private:
   TMessageLayer& messages_;
   std::unique_ptr<TProjectTables> tables_;
@@ -81,6 +86,7 @@ class TProjectSession {
   TProgramData project_;
   bool modified_ = false;
   bool resultsLoaded_ = false;
+  TLifetimeAnnouncer lifetime_;
 };
 
 

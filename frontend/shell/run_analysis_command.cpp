@@ -9,7 +9,6 @@
 #include "shell/analysis_run.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
-#include "shell/numeric_locale_guard.h"
 #include "shell/run_check_command.h"
 #include "shell/taper_check.h"
 
@@ -33,19 +32,24 @@ void RunAnalysis(TMainForm& form) {
   TProjectSession& session = form.Session();
   TMessageLayer& messages = form.Messages();
 
+  // While another run (a pile-size study) holds the engine nothing is checked or saved.
+  if (TAnalysisRun::IsRunning()) {
+    messages.Information(kEngineAlreadyRunningMessage);
+    return;
+  }
   // 0. A project with errors is not run; warnings need the user's "Run anyway".
   if (!CheckBeforeRun(form)) return;
   // 1. Save the project as File > Save does; a cancelled Save As ends the run quietly. A
   // failed save ends the run too: the file on disk is not the project on the screen, and its
   // results would be taken for this project's.
-  form.RunMayGoOn = true;
+  bool mayGoOn = false;
   try {
-    form.SaveProject();
+    mayGoOn = form.SaveProject();
   } catch (const std::exception& error) {
     messages.ShowMessage(std::string("An error occured during saving") + "\r" + error.what());
     return;
   }
-  if (!form.RunMayGoOn) return;
+  if (!mayGoOn) return;
   // 2. A project that was never saved is not run.
   if (session.FileName() == kDefaultProjectName ||
       std::filesystem::path(session.FileName()).filename() == kDefaultProjectName)
@@ -55,23 +59,14 @@ void RunAnalysis(TMainForm& form) {
     messages.Warning(TaperWarningText(*largest));
     return;
   }
-  // 4. The engine sees "." as the decimal separator; the previous setting comes back on
-  // every way out of the run.
-  TNumericLocaleGuard decimalPoint;
-
-  // 5-9. Hand the saved project to the engine and call it once, with the hourglass. The run
-  // also unloads the engine and removes its working folder with the handoff file.
-  if (form.EngineBound) {
-    messages.Information("Attempt to reinitialize DLL");
-    return;
-  }
+  // 4-9. Hand the saved project to the engine and call it once, with the hourglass. The run
+  // sets the decimal point and its working folder for the call, unloads the engine and
+  // removes the folder with the handoff file; it refuses while another run holds the engine.
   TAnalysisResult result;
   {
     TAnalysisRun run(form.EngineFolder.toStdString());
-    form.EngineBound = true;
     TWaitCursor hourglass;
     result = run.Run(session.FileName());
-    form.EngineBound = false;
   }
   switch (result.Outcome) {
     case TRunOutcome::EngineCalled:

@@ -192,7 +192,13 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
   results.Weight.AreaMode = base.AreaMode;
   results.Weight.SectionArea = base.SectionArea;
 
+  // The engine stays with this study from the first candidate to the last: the user's events
+  // are handled between two runs, and no other run may start in between.
   TAnalysisRun engine(programFolder_);
+  if (!engine.HoldEngine()) {
+    outcome.Message = kEngineAlreadyRunningMessage;
+    return outcome;
+  }
   const int total = static_cast<int>(study.Candidates.size());
   for (int k = 0; k < total; ++k) {
     if (progress && !progress(k, total)) {

@@ -23,6 +23,8 @@
 #include "project/atomic_file.h"
 #include "project/in_out_error.h"
 #include "project/units.h"
+#include "qt/qt_model_lifetime.h"
+#include "shell/analysis_run.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/run_check_command.h"
@@ -351,8 +353,8 @@ void TStudyWindow::RunClick() {
     return;
   }
   // The engine runs one analysis at a time.
-  if (form_.EngineBound) {
-    form_.Messages().Information("Attempt to reinitialize DLL");
+  if (TAnalysisRun::IsRunning()) {
+    form_.Messages().Information(kEngineAlreadyRunningMessage);
     return;
   }
   // The project passes the same check as for Run Analysis: errors stop the study, warnings
@@ -366,7 +368,6 @@ void TStudyWindow::RunClick() {
   progress_->setValue(0);
   status_->setText("Running...");
   SetRunning(true);
-  form_.EngineBound = true;
   TStudyRunner runner(form_.EngineFolder.toStdString());
   const TStudyOutcome outcome = runner.RunOnProject(
       session.Project(), session.Tables(), study, [this](int done, int total) {
@@ -376,7 +377,6 @@ void TStudyWindow::RunClick() {
         QApplication::processEvents();
         return !cancelRequested_;
       });
-  form_.EngineBound = false;
   if (wasModified) session.SetModified(true);
 
   switch (outcome.Status) {
@@ -537,6 +537,7 @@ void OpenStudyWindow(TMainForm& form) {
   auto* window = new TStudyWindow(form);
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  CloseWhenModelEnds(*window, form.Session().Lifetime());
   sub->resize(860, 620);
   sub->show();
   area->setActiveSubWindow(sub);

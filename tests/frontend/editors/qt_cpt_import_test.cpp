@@ -21,16 +21,12 @@
 #include "shell/main_form.h"
 #include "shell/project_session.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 QString Fixture(const char* name) {
   return QString(CORVEX_SOURCE_DIR) + "/tests/frontend/project/cpt_files/" + name;
@@ -46,20 +42,14 @@ class CptImportTest : public QObject {
 
  private slots:
   void init() {
-    form_ = new TMainForm(messages_, dialogs_);
-    form_->resize(1100, 800);
-    form_->show();
-    messages_.Entries.clear();
+    fixture_.Open({QSize(1100, 800), {}});
     OpenInputEditor(*form_, TEditorKind::CptData);
     window_ = qobject_cast<TDlgInputMotion*>(form_->MdiArea()->activeSubWindow()->widget());
     QVERIFY(window_);
     QVERIFY(window_->BtnImportFile->isVisible());
     QCOMPARE(window_->BtnImportFile->text(), QString("Import from file..."));
   }
-  void cleanup() {
-    form_->CloseAllChildren();
-    delete form_;
-  }
+  void cleanup() { fixture_.Close(); }
 
   // GEF into the English project: qc from the quantity-2 column, depth from the corrected depth.
   void gefPreviewThenReplace() {
@@ -190,9 +180,9 @@ class CptImportTest : public QObject {
   }
 
  private:
-  TMessageRecorder messages_;
-  TNoDialogs dialogs_;
-  TMainForm* form_ = nullptr;
+  TMainWindowFixture fixture_;
+  TMessageRecorder& messages_ = fixture_.Messages;
+  TMainForm*& form_ = fixture_.Form;
   TDlgInputMotion* window_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -29,16 +30,12 @@
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 template <class Window>
 Window* Open(TMainForm& form, TEditorKind kind) {
@@ -52,30 +49,14 @@ void Type(TDataEdit* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
-// Saves a picture of the window when a folder is named in CORVEX_SCREENSHOT_DIR.
-void Screenshot(QWidget* window, const char* name) {
-  const QByteArray dir = qgetenv("CORVEX_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  window->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
-
 }  // namespace
 
 class EditorsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    form_ = new TMainForm(messages_, dialogs_);
-    form_->resize(1100, 800);
-    form_->show();
-    QApplication::setActiveWindow(form_);
-    messages_.Entries.clear();
-  }
-  void cleanup() {
-    form_->CloseAllChildren();
-    delete form_;
-  }
+  void init() { fixture_.Open({QSize(1100, 800), {}}); }
+  void cleanup() { fixture_.Close(); }
 
   void methodWindowRulesAndStore() {
     auto* w = Open<TfrmWaterDepth>(*form_, TEditorKind::ComputationMethods);
@@ -392,15 +373,37 @@ class EditorsTest : public QObject {
     QCOMPARE(pile->DataEdit10->selectedText(), QString("-20"));
   }
 
+  // The main window ends with editors, the elevation view and a graph open: each window closes
+  // itself as the project or the graph it shows ends, and nothing draws or stores into them.
+  void windowsCloseWithTheProjectTheyShow() {
+    form_->OpenProjectFile(ExampleProject("steel_pipe_layered"), true);
+    OpenInputEditor(*form_, TEditorKind::SoilLayers);
+    OpenInputEditor(*form_, TEditorKind::Title);
+    form_->OpenEditor(TEditorKind::SoilProfileView);
+    TGraphPlot& graph = form_->Session().Graph(TResultGraph::Total);
+    graph.SetLineCount(1);
+    graph.SetPointCount(2);
+    graph.Points(0, 1) = {100, 30};
+    graph.ShowPlot();
+    QCOMPARE(OpenCount(), 4);
+    QList<QPointer<QWidget>> windows;
+    for (QMdiSubWindow* sub : form_->MdiArea()->subWindowList()) windows << sub << sub->widget();
+    form_->Session().SetModified(false);
+    delete form_;
+    form_ = nullptr;
+    for (const QPointer<QWidget>& window : windows) QVERIFY(window.isNull());
+  }
+
  private:
   int OpenCount() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return static_cast<int>(form_->MdiArea()->subWindowList().size());
   }
 
-  TMessageRecorder messages_;
-  TNoDialogs dialogs_;
-  TMainForm* form_ = nullptr;
+  TMainWindowFixture fixture_;
+  TMessageRecorder& messages_ = fixture_.Messages;
+  TScriptedDialogs& dialogs_ = fixture_.Dialogs;
+  TMainForm*& form_ = fixture_.Form;
 };
 
 QTEST_MAIN(EditorsTest)

@@ -26,16 +26,12 @@
 #include "qt/data_edit.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 template <class Window>
 Window* Open(TMainForm& form, TEditorKind kind) {
@@ -104,7 +100,7 @@ class ExampleProjectTest : public QObject {
  private slots:
   void steelPipeExampleThroughTheEditors() {
     TMessageRecorder messages;
-    TNoDialogs dialogs;
+    TScriptedDialogs dialogs;  // cancels
     TMainForm form(messages, dialogs);
     form.resize(1200, 900);
     form.show();

@@ -30,23 +30,12 @@
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_project_undo.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-// The open dialog is cancelled; the save dialog chooses SavePath when one is set.
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override {
-    TFileChoice choice;
-    choice.accepted = !SavePath.isEmpty();
-    choice.path = SavePath;
-    return choice;
-  }
-  QString SavePath;
-};
 
 template <class Window>
 Window* Open(TMainForm& form, TEditorKind kind) {
@@ -60,23 +49,11 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList Texts(const TMessageRecorder& messages) {
-  QStringList texts;
-  for (const auto& e : messages.Entries) texts << QString::fromStdString(e.Text);
-  return texts;
-}
-
 bool IsWholeUtf8(const std::string& text) {
   const QByteArray bytes = QByteArray::fromStdString(text);
   return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-void Screenshot(QWidget* window, const char* name) {
-  const QByteArray dir = qgetenv("CORVEX_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) window->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
-
-const char* kCompleted = "Computations are completed. Please, check output file for results or error messages.";
 const char* kRunError = "An error occured in running the main program.";
 
 }  // namespace
@@ -85,27 +62,8 @@ class KeepsEditsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // The recent files of the tests go to a folder of their own, not to the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-  }
-  void init() {
-    work_ = std::make_unique<QTemporaryDir>();
-    form_ = new TMainForm(messages_, dialogs_);
-    form_->EngineFolder = CORVEX_BIN_DIR;
-    form_->resize(1100, 800);
-    form_->show();
-    QApplication::setActiveWindow(form_);
-  }
-  void cleanup() {
-    form_->Session().SetModified(false);
-    form_->CloseAllChildren();
-    delete form_;
-    messages_.Entries.clear();
-    messages_.Answers.clear();
-    messages_.ListAnswers.clear();
-  }
+  void init() { fixture_.Open({QSize(1100, 800), {}}); }
+  void cleanup() { fixture_.Close(); }
 
   // Ctrl+S, Ctrl+N and Ctrl+O reach the project only after the open editor committed.
   void fileShortcutsCommitTheOpenEditorFirst() {
@@ -392,10 +350,8 @@ class KeepsEditsTest : public QObject {
 
  private:
   QString OpenExample(const QString& name) {
-    const QString source = QString(CORVEX_SOURCE_DIR) + "/examples/" + name;
+    fixture_.CopyExample(name);
     const QString target = work_->filePath(name);
-    QFile::copy(source + ".cx6d", target + ".cx6d");
-    QFile::copy(source + ".cpt", target + ".cpt");
     QFile(target + ".cx6d").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QFile(target + ".cpt").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     form_->OpenProjectFile(target + ".cx6d", true);
@@ -403,11 +359,11 @@ class KeepsEditsTest : public QObject {
     return target + ".cx6d";
   }
 
-  QTemporaryDir settingsDir_;
-  TMessageRecorder messages_;
-  TNoDialogs dialogs_;
-  TMainForm* form_ = nullptr;
-  std::unique_ptr<QTemporaryDir> work_;
+  TMainWindowFixture fixture_;
+  TMessageRecorder& messages_ = fixture_.Messages;
+  TScriptedDialogs& dialogs_ = fixture_.Dialogs;
+  TMainForm*& form_ = fixture_.Form;
+  std::unique_ptr<QTemporaryDir>& work_ = fixture_.Work;
 };
 
 QTEST_MAIN(KeepsEditsTest)

@@ -29,27 +29,12 @@
 #include "qt/data_edit.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-const char* kCompleted = "Computations are completed. Please, check output file for results or error messages.";
-
-// Save As answers with a scripted path; Open is never used.
-class TScriptedDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override {
-    if (SavePaths.empty()) return {};
-    TFileChoice c;
-    c.accepted = true;
-    c.path = SavePaths.front();
-    SavePaths.pop_front();
-    return c;
-  }
-  std::deque<QString> SavePaths;
-};
 
 template <class Window>
 Window* Open(TMainForm& form, TEditorKind kind) {
@@ -75,19 +60,6 @@ QStringList CurveNames(const TGraphPlot& graph) {
   return names;
 }
 
-QStringList Texts(const TMessageRecorder& messages) {
-  QStringList texts;
-  for (const auto& e : messages.Entries) texts << QString::fromStdString(e.Text);
-  return texts;
-}
-
-// Saves a picture of the main window when a folder is named in CORVEX_SCREENSHOT_DIR.
-void Screenshot(QWidget* window, const char* name) {
-  const QByteArray dir = qgetenv("CORVEX_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  window->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
-
 // The saved project against the original, byte for byte, word by word, except for what the
 // caller names as changed (line, word, new text; 1-based).
 void CompareSaved(const QByteArray& saved, const QByteArray& original,
@@ -109,26 +81,8 @@ class OffshoreProjectTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-  }
-  void init() {
-    work_ = std::make_unique<QTemporaryDir>();
-    form_ = new TMainForm(messages_, dialogs_);
-    form_->EngineFolder = CORVEX_BIN_DIR;
-    form_->EditorOpener = [](TMainForm& form, TEditorKind kind) { OpenInputEditor(form, kind); };
-    form_->resize(1200, 850);
-    form_->show();
-    QApplication::setActiveWindow(form_);
-    messages_.Entries.clear();
-    messages_.Answers.clear();
-  }
-  void cleanup() {
-    form_->CloseAllChildren();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete form_;
-  }
+  void init() { fixture_.Open({QSize(1200, 850), OpenInputEditor}); }
+  void cleanup() { fixture_.Close(); }
 
   void exampleOpensRunsGraphsNineMethodsAndSavesUnchanged() {
     const QString project = CopyExample("offshore_cpt");
@@ -260,7 +214,7 @@ class OffshoreProjectTest : public QObject {
     QCOMPARE(p.CptCount, 10);
 
     const QString path = work_->filePath("new_offshore.cx6d");
-    dialogs_.SavePaths = {path};
+    dialogs_.AnswerWith(path);
     messages_.Entries.clear();
     form_->CompRunClick();
     QCOMPARE(Texts(messages_).join(" | "), QString(kCompleted));
@@ -334,20 +288,14 @@ class OffshoreProjectTest : public QObject {
   }
 
  private:
-  QString CopyExample(const QString& name) {
-    const QString source = QString(CORVEX_SOURCE_DIR) + "/examples/" + name;
-    const QString target = work_->filePath(name);
-    QFile::copy(source + ".cx6d", target + ".cx6d");
-    QFile::copy(source + ".cpt", target + ".cpt");
-    return target + ".cx6d";
-  }
+  QString CopyExample(const QString& name) { return fixture_.CopyExample(name); }
   QString StatusText() const { return form_->findChild<QLabel*>("OffshoreStatus")->text(); }
 
-  QTemporaryDir settingsDir_;
-  std::unique_ptr<QTemporaryDir> work_;
-  TMessageRecorder messages_;
-  TScriptedDialogs dialogs_;
-  TMainForm* form_ = nullptr;
+  TMainWindowFixture fixture_;
+  TMessageRecorder& messages_ = fixture_.Messages;
+  TScriptedDialogs& dialogs_ = fixture_.Dialogs;
+  TMainForm*& form_ = fixture_.Form;
+  std::unique_ptr<QTemporaryDir>& work_ = fixture_.Work;
 };
 
 QTEST_MAIN(OffshoreProjectTest)

@@ -28,16 +28,12 @@
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // Two straight curves, so that the graph has a legend of two items.
 TGraphPlot& FillGraph(TMainForm& form, TResultGraph which, const char* caption) {
@@ -66,25 +62,11 @@ class WindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-  }
   void init() {
-    QSettings("Halvorn", "Corvex").clear();
-    form_ = new TMainForm(messages_, dialogs_);
-    form_->EditorOpener = OpenInputEditor;
-    form_->resize(1200, 860);
-    form_->show();
-    QApplication::setActiveWindow(form_);
+    fixture_.Open({QSize(1200, 860), OpenInputEditor});
     QVERIFY(QTest::qWaitForWindowExposed(form_));
-    messages_.Entries.clear();
   }
-  void cleanup() {
-    form_->CloseAllChildren();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete form_;
-  }
+  void cleanup() { fixture_.Close(); }
 
   void plotWindowsLegendCaptionCascadeAndTile() {
     TGraphPlot& total = FillGraph(*form_, TResultGraph::Total, "Total Capacity vs Depth");
@@ -215,15 +197,15 @@ class WindowLayoutTest : public QObject {
   void geometryAndLastFolderAreRemembered() {
     form_->showNormal();
     form_->setGeometry(60, 70, 900, 650);
-    dialogs_.LastFolder = settingsDir_.path();
+    dialogs_.LastFolder = fixture_.Work->path();
     form_->WriteSettings();
-    TNoDialogs otherDialogs;
+    TScriptedDialogs otherDialogs;
     TMainForm next(messages_, otherDialogs);
     next.show();
     next.ReadSettings();
     QCOMPARE(next.size(), form_->size());
     QCOMPARE(next.pos(), form_->pos());
-    QCOMPARE(otherDialogs.LastFolder, settingsDir_.path());
+    QCOMPARE(otherDialogs.LastFolder, fixture_.Work->path());
   }
 
   void commandShortcutsAreListedInTheMenus() {
@@ -259,10 +241,10 @@ class WindowLayoutTest : public QObject {
   }
 
  private:
-  QTemporaryDir settingsDir_;
-  TMessageRecorder messages_;
-  TNoDialogs dialogs_;
-  TMainForm* form_ = nullptr;
+  TMainWindowFixture fixture_;
+  TMessageRecorder& messages_ = fixture_.Messages;
+  TScriptedDialogs& dialogs_ = fixture_.Dialogs;
+  TMainForm*& form_ = fixture_.Form;
 };
 
 QTEST_MAIN(WindowLayoutTest)

@@ -62,9 +62,11 @@ TEST(UnitLabel, ReplacementTable) {
   for (const Case& c : cases) EXPECT_EQ(UnitLabel(c.code, c.units), c.label) << c.code;
 }
 
+// A window that follows its graph's end the way the program's plot windows do.
 class FakeWindow : public TPlotWindow {
  public:
-  explicit FakeWindow(int& destroyed) : destroyed_(destroyed) {}
+  FakeWindow(int& destroyed, TGraphPlot& graph)
+      : destroyed_(destroyed), graphEnd_(graph.Lifetime().OnEnd([this] { Destroy(); })) {}
   void ShowAndRaise() override { ++shows; }
   void Destroy() override {
     ++destroyed_;
@@ -74,6 +76,7 @@ class FakeWindow : public TPlotWindow {
 
  private:
   int& destroyed_;
+  TLifetimeAnnouncer::TSubscription graphEnd_;
 };
 
 TEST(GraphPlot, ShowPlotCreatesOneWindowUntilItCloses) {
@@ -82,9 +85,9 @@ TEST(GraphPlot, ShowPlotCreatesOneWindowUntilItCloses) {
   FakeWindow* last = nullptr;
   {
     TGraphPlot g;
-    g.SetWindowFactory([&](TGraphPlot&) {
+    g.SetWindowFactory([&](TGraphPlot& graph) {
       ++created;
-      last = new FakeWindow(destroyed);
+      last = new FakeWindow(destroyed, graph);
       return last;
     });
     g.ShowPlot();
@@ -98,7 +101,7 @@ TEST(GraphPlot, ShowPlotCreatesOneWindowUntilItCloses) {
     g.ShowPlot();
     EXPECT_EQ(created, 2);
   }
-  EXPECT_EQ(destroyed, 1);  // the graph freed its open window when it was destroyed
+  EXPECT_EQ(destroyed, 1);  // the open window went when the graph was destroyed
 }
 
 }  // namespace

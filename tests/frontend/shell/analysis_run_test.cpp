@@ -69,7 +69,7 @@ TEST_F(AnalysisRunTest, RunsTheEngineAndPutsEverythingBack) {
   const TAnalysisResult result = run.Run(project.string());
   EXPECT_EQ(result.Outcome, TRunOutcome::EngineCalled);
   EXPECT_EQ(result.EngineStatus, 1);  // the profile is too shallow
-  EXPECT_FALSE(run.EngineBound());
+  EXPECT_FALSE(TAnalysisRun::IsRunning());
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), localeBefore);
   EXPECT_FALSE(fs::exists(before / "names.dat"));
@@ -115,12 +115,37 @@ TEST_F(AnalysisRunTest, EngineMissingOrPathTooLongRunsNothing) {
   EXPECT_EQ(unbound.Outcome, TRunOutcome::LibraryNotBound);
   EXPECT_EQ(unbound.Message, "Attempt to initialize DLL failed");
   EXPECT_FALSE(fs::exists(folder_ / "too_shallow_profile.cx6o"));
-  EXPECT_FALSE(noEngine.EngineBound());
+  EXPECT_FALSE(TAnalysisRun::IsRunning());
 
   TAnalysisRun run(CORVEX_BIN_DIR);
   const std::string longName = (folder_ / (std::string(260, 'p') + ".cx6d")).string();
   const TAnalysisResult tooLong = run.Run(longName);
   EXPECT_EQ(tooLong.Outcome, TRunOutcome::PathTooLong);
+}
+
+// One engine run at a time in the process: while a series holds the engine every other run is
+// refused without touching the project's files, and the engine is free again when it ends.
+TEST_F(AnalysisRunTest, SecondRunWhileTheEngineIsHeldIsRefused) {
+  const fs::path project = copyExample("steel_pipe_layered");
+  {
+    TAnalysisRun series(CORVEX_BIN_DIR);
+    ASSERT_TRUE(series.HoldEngine());
+    EXPECT_TRUE(TAnalysisRun::IsRunning());
+    TAnalysisRun other(CORVEX_BIN_DIR);
+    EXPECT_FALSE(other.HoldEngine());
+    const TAnalysisResult refused = other.Run(project.string());
+    EXPECT_EQ(refused.Outcome, TRunOutcome::AlreadyRunning);
+    EXPECT_EQ(refused.Message, "Attempt to reinitialize DLL");
+    EXPECT_FALSE(fs::exists(folder_ / "steel_pipe_layered.cx6o"));
+    // The holder itself runs, and keeps the engine after the run.
+    const TAnalysisResult own = series.Run(project.string());
+    EXPECT_EQ(own.Outcome, TRunOutcome::EngineCalled);
+    EXPECT_EQ(own.EngineStatus, 0);
+    EXPECT_TRUE(TAnalysisRun::IsRunning());
+  }
+  EXPECT_FALSE(TAnalysisRun::IsRunning());
+  TAnalysisRun after(CORVEX_BIN_DIR);
+  EXPECT_EQ(after.Run(project.string()).Outcome, TRunOutcome::EngineCalled);
 }
 
 TEST(TipCapacitySummaryTest, LastRowOfEachMethodBlock) {

@@ -22,48 +22,18 @@
 #include "project/project_tables.h"
 #include "qt/committing_child.h"
 #include "qt/qt_message_layer.h"
+#include "shell/analysis_run.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
-
-namespace {
-
-// File dialogs that answer from a script and count how often they were asked.
-class TScriptedDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return Next(); }
-  TFileChoice SaveAs(QWidget*, const QString& title, const QString&) override {
-    SaveTitles << title;
-    return Next();
-  }
-  std::deque<TFileChoice> Answers;  // cancel when empty
-  QStringList SaveTitles;
-
- private:
-  TFileChoice Next() {
-    if (Answers.empty()) return {};
-    TFileChoice c = Answers.front();
-    Answers.pop_front();
-    return c;
-  }
-};
-
-QStringList Texts(const TMessageRecorder& messages) {
-  QStringList texts;
-  for (const auto& e : messages.Entries) texts << QString::fromStdString(e.Text);
-  return texts;
-}
-
-const char* kCompleted = "Computations are completed. Please, check output file for results or error messages.";
-
-}  // namespace
+using namespace corvex::testing;
 
 class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing();
   void tooLargeTaperAngleStopsTheRunWithTheLargestAngle();
@@ -88,28 +58,16 @@ class MainFormTest : public QObject {
 
  private:
   QString CopyExample(const QString& name);
-  QTemporaryDir settingsDir_;
+  TTestSettings settings_;
   std::unique_ptr<QTemporaryDir> work_;
 };
 
-void MainFormTest::initTestCase() {
-  // Settings of the tests go to a folder of their own, not to the user's.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-}
-
 void MainFormTest::init() {
   work_ = std::make_unique<QTemporaryDir>();
-  QSettings("Halvorn", "Corvex").clear();
+  TTestSettings::Clear();
 }
 
-QString MainFormTest::CopyExample(const QString& name) {
-  const QString source = QString(CORVEX_SOURCE_DIR) + "/examples/" + name;
-  const QString target = work_->filePath(name);
-  QFile::copy(source + ".cx6d", target + ".cx6d");
-  QFile::copy(source + ".cpt", target + ".cpt");
-  return target + ".cx6d";
-}
+QString MainFormTest::CopyExample(const QString& name) { return testing::CopyExample(*work_, name); }
 
 void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   TMessageRecorder messages;
@@ -122,7 +80,7 @@ void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   QDir::setCurrent(work_->path());
   form.CompRunClick();
   QCOMPARE(dialogs.SaveTitles, QStringList{"Save NewCorvex.cx6d As"});
-  QVERIFY(!form.RunMayGoOn);
+  QVERIFY(!form.SaveProject());  // a cancelled Save As tells the run to stop
   QVERIFY(messages.Entries.empty());  // no completion message: the engine was not called
   QVERIFY(QDir(work_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
   QCOMPARE(QString::fromStdString(form.Session().FileName()), QString("NewCorvex.cx6d"));
@@ -245,7 +203,7 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   QVERIFY(!form.Session().ResultsLoaded());
   QVERIFY(!QFile::exists(base + ".gwi"));
   QVERIFY(!form.findChild<QToolButton*>("SpeedCombine")->isEnabled());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
 }
 
 void MainFormTest::failedRunQuotesTheReportsLastLine() {
@@ -300,13 +258,14 @@ void MainFormTest::missingEngineLibraryIsReported() {
   QCOMPARE(Texts(messages), QStringList{"Attempt to initialize DLL failed"});
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::Information);
   QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), localeBefore);
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
 
-  // An engine still bound from a run that did not finish is not bound a second time.
+  // While another run holds the engine, the engine is not bound a second time.
   messages.Entries.clear();
   form.EngineFolder = CORVEX_BIN_DIR;
-  form.EngineBound = true;
+  TAnalysisRun otherRun(CORVEX_BIN_DIR);
+  QVERIFY(otherRun.HoldEngine());
   form.CompRunClick();
   QCOMPARE(Texts(messages), QStringList{"Attempt to reinitialize DLL"});
   QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
@@ -346,7 +305,7 @@ void MainFormTest::runOfEachExampleLoadsResultsAndWritesTheWaveFile() {
   for (const char* name : {"SpeedCombine", "SpeedTZ", "SpeedAxial"})
     QVERIFY2(form.findChild<QToolButton*>(name)->isEnabled(), name);
   QVERIFY(form.MdiArea()->subWindowList().isEmpty());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(form.Session().Graph(TResultGraph::Skin).LineCount() > 0);
 }
 

@@ -19,37 +19,19 @@
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_result_commands.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
-namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
-QStringList Texts(const TMessageRecorder& messages) {
-  QStringList texts;
-  for (const auto& e : messages.Entries) texts << QString::fromStdString(e.Text);
-  return texts;
-}
-
-}  // namespace
 
 class ResultCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
-  }
-
   void reportHelpAndCsvWithoutADesktopHandler() {
     TMessageRecorder messages;
-    TNoDialogs dialogs;
+    TScriptedDialogs dialogs;  // cancels
     TMainForm form(messages, dialogs);
     form.EngineFolder = CORVEX_BIN_DIR;
     // No text viewer and no desktop handler on this machine.
@@ -67,9 +49,7 @@ class ResultCommandsTest : public QObject {
     messages.Entries.clear();
 
     const QString project = work_.filePath("steel_pipe_layered.cx6d");
-    for (const char* ext : {".cx6d", ".cpt"})
-      QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered" + ext,
-                  work_.filePath(QString("steel_pipe_layered") + ext));
+    CopyExample(work_, "steel_pipe_layered");
     form.OpenProjectFile(project, true);
     form.CompRunClick();
     QVERIFY(form.Session().ResultsLoaded());
@@ -117,7 +97,7 @@ class ResultCommandsTest : public QObject {
   }
 
  private:
-  QTemporaryDir settings_;
+  TTestSettings settings_;
   QTemporaryDir work_;
 };
 

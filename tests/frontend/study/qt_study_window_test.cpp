@@ -22,16 +22,12 @@
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "study/study_window.h"
+#include "qt_test_support.h"
 
 using namespace corvex;
+using namespace corvex::testing;
 
 namespace {
-
-class TNoDialogs : public TFileDialogs {
- public:
-  TFileChoice Open(QWidget*) override { return {}; }
-  TFileChoice SaveAs(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 struct TPipe {
   const char* label;
@@ -92,6 +88,7 @@ class StudyWindowTest : public QObject {
   TStudyWindow* openWindow(TMainForm& form);
   void fill(TStudyWindow& window);
 
+  TTestSettings settings_;  // the recent files go to a folder of the test's own
   std::unique_ptr<QTemporaryDir> work_;
   std::unique_ptr<QTemporaryDir> temporary_;
   QString project_;
@@ -128,7 +125,7 @@ void StudyWindowTest::fill(TStudyWindow& window) {
 
 void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
   TMessageRecorder messages;
-  TNoDialogs dialogs;
+  TScriptedDialogs dialogs;  // cancels
   TMainForm form(messages, dialogs);
   form.EngineFolder = CORVEX_BIN_DIR;
   form.StudyOpener = OpenStudyWindow;
@@ -217,7 +214,7 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
 
 void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
   TMessageRecorder messages;
-  TNoDialogs dialogs;
+  TScriptedDialogs dialogs;  // cancels
   TMainForm form(messages, dialogs);
   form.EngineFolder = CORVEX_BIN_DIR;
   form.StudyOpener = OpenStudyWindow;
@@ -234,7 +231,7 @@ void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
   });
   window->RunClick();
   QVERIFY(!window->Running());
-  QVERIFY(!form.EngineBound);
+  QVERIFY(!TAnalysisRun::IsRunning());
   QVERIFY(window->Rows().empty());
   QCOMPARE(window->ResultTable()->rowCount(), 0);
   QCOMPARE(window->Graph().LineCount(), 0);
@@ -247,7 +244,7 @@ void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
 // project into kN and mm, so the next run sees the values the engineer meant.
 void StudyWindowTest::unitSwitchConvertsTheStudy() {
   TMessageRecorder messages;
-  TNoDialogs dialogs;
+  TScriptedDialogs dialogs;  // cancels
   TMainForm form(messages, dialogs);
   form.EngineFolder = CORVEX_BIN_DIR;
   form.StudyOpener = OpenStudyWindow;
