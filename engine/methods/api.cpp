@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/segment_table.h"
+#include "base/segment_table.h"
 #include "methods/chart_lookup.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/soil_profile.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/segment_table.h"
+#include "base/segment_table.h"
 #include "methods/api.h"
 #include "methods/method_hooks.h"
 #include "methods/soil_profile.h"

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <span>
 
-#include "core/run_state.h"
-#include "core/segment_table.h"
+#include "base/run_state.h"
+#include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/fhwa_charts.h"
 

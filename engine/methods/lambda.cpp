@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 namespace {

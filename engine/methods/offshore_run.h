@@ -4,7 +4,7 @@
 // hands the rows to the common accumulation.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

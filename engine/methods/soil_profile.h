@@ -4,7 +4,7 @@
 // stress limited at it. Also the unit conventions that every method shares.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "core/run_state.h"
-#include "core/segment_table.h"
+#include "base/run_state.h"
+#include "base/segment_table.h"
 #include "methods/chart_lookup.h"
 #include "methods/end_bearing_steps.h"
 

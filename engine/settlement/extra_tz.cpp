@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/finite_guard.h"
-#include "core/fortran_format.h"
+#include "base/finite_guard.h"
+#include "base/fortran_format.h"
 #include "settlement/settlement_units.h"
 #include "settlement/settlement_writer.h"
 #include "settlement/tz_curve_shapes.h"

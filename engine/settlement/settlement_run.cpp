@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/finite_guard.h"
-#include "core/fortran_format.h"
-#include "core/run_failure.h"
+#include "base/finite_guard.h"
+#include "base/fortran_format.h"
+#include "base/run_failure.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/load_settlement.h"
 #include "settlement/qw_curve.h"

@@ -1,7 +1,7 @@
 // Constants and unit conversions shared by the load-transfer curves and the solver.
 #pragma once
 
-#include "core/run_state.h"  // kDepthTolerance
+#include "base/run_state.h"  // kDepthTolerance
 
 namespace corvex::settlement {
 

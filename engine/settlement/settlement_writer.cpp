@@ -1,7 +1,7 @@
 #include "settlement/settlement_writer.h"
 
-#include "core/fortran_format.h"
-#include "core/report_text.h"
+#include "base/fortran_format.h"
+#include "base/report_text.h"
 #include "settlement/load_settlement.h"
 
 namespace corvex::settlement {
