@@ -15,31 +15,10 @@
 #include <cstdint>
 
 #include "base/capacities.h"
+#include "base/codes.h"
 #include "base/usace_state.h"
 
 namespace corvex {
-
-// Method codes used inside the computation. The project file, the report's method lines
-// and the plot-data file use the switch order instead (methodSwitchIndex below).
-enum MethodCode : int32_t {
-  kMethodFhwa = 1,
-  kMethodUsace = 2,
-  kMethodLambda = 3,
-  kMethodApi = 4,
-  kMethodNgi = 5,
-  kMethodIcpMtd = 6,
-  kMethodFugro = 7,
-  kMethodUwa = 8,
-  kMethodUserSpecified = 9,  // "GENERAL METHOD"
-};
-inline constexpr int kMethodCodeCount = 9;
-
-// Switch position (1 FHWA, 2 USACE, 3 Lambda, 4 API, 5 user-specified, 6 NGI, 7 ICP/MTD,
-// 8 Fugro, 9 UWA) of an internal method code.
-constexpr int methodSwitchIndex(int methodCode) {
-  constexpr int kSwitchOfCode[kMethodCodeCount + 1] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
-  return (methodCode >= 1 && methodCode <= kMethodCodeCount) ? kSwitchOfCode[methodCode] : 0;
-}
 
 // Room for one more entry than the largest index the computation reads: the tip rows and
 // the wall-force step look one increment or row past the last one.

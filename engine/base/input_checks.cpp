@@ -11,7 +11,7 @@ namespace corvex {
 double requiredProfileDepth(const InputModel& input) {
   const double embedded = input.totalLength - input.stickUpLength;
   // Any unit system other than English is SI throughout, as for the unit labels.
-  const double perLength = input.unitSystem == 1 ? 12.0 : 1000.0;
+  const double perLength = input.unitSystem == kUnitsEnglish ? 12.0 : 1000.0;
   return embedded + 2.0 * input.outerDiameter / perLength;
 }
 

@@ -14,7 +14,7 @@ constexpr double kSinglePrecisionPi = 3.14159989;
 
 std::string indent(std::string_view text) { return fmtX(10) + std::string(text); }
 
-bool english(const InputModel& in) { return in.unitSystem == 1; }
+bool english(const InputModel& in) { return in.unitSystem == kUnitsEnglish; }
 
 const char* methodLine(int switchIndex) {
   switch (switchIndex) {
@@ -31,11 +31,12 @@ const char* methodLine(int switchIndex) {
   }
 }
 
-bool apiSelected(const InputModel& in) { return in.methodSwitch[4] == 1; }
+bool apiSelected(const InputModel& in) { return in.methodSwitch[kSwitchApi] == 1; }
 
 // Pile type 6, or precast concrete with a perimeter given.
 bool noncircular(const InputModel& in) {
-  return in.pileType == 6 || (in.pileType == 3 && in.perimeter != 0.0);
+  return in.pileType == kPileHSection ||
+         (in.pileType == kPilePrecastConcrete && in.perimeter != 0.0);
 }
 
 void writeTitleBlock(RunState& state) {
@@ -73,9 +74,9 @@ void writeMethods(RunState& state) {
     writeLine(out, indent(methodLine(s)));
     if (s == 2) {
       writeLine(out, indent("  # Critical Depth Method for Sand:"));
-      if (in.criticalDepthMode == 1) {
+      if (in.criticalDepthMode == kCriticalDepthAtStress) {
         writeLine(out, indent("    At Effective Stress Reaching 3,500 psf (185 kPa)"));
-      } else if (in.criticalDepthMode == 2) {
+      } else if (in.criticalDepthMode == kCriticalDepthUser) {
         writeLine(out, ReportLine()
                            .x(10).a("    At User-Specified Critical Depth =")
                            .f(in.userCriticalDepth, 10, 2).x(1).a(state.context.labels.length, 3)
@@ -91,7 +92,7 @@ void writeMethods(RunState& state) {
 void writeLoading(RunState& state) {
   std::ostream& out = state.context.report;
   const InputModel& in = state.input;
-  const bool tension = in.loadingType == 1;
+  const bool tension = in.loadingType == kLoadingTension;
   writeEmptyLines(out, 2);
   writeLine(out, indent("TYPE OF LOADING : "));
   writeLine(out, indent(tension ? "- TENSION  " : "- COMPRESSION  "));
@@ -111,20 +112,21 @@ void writePileType(RunState& state) {
   writeEmptyLines(out, 1);
   const char* text = "";
   switch (in.pileType) {
-    case 1: text = "Steel pipe pile or non-tapered portion of monotube pile"; break;
-    case 2: text = "Timber pile"; break;
-    case 3:
+    case kPileSteelPipe: text = "Steel pipe pile or non-tapered portion of monotube pile"; break;
+    case kPileTimber: text = "Timber pile"; break;
+    case kPilePrecastConcrete:
       text = in.perimeter != 0.0 ? "Precast concrete pile (Square/Rectangular/Orthogonal)"
                                  : "Precast concrete pile (Circular/Tubular)";
       break;
-    case 4: text = "Raymond step-taper pile"; break;
-    case 5: text = "Raymond Uniform taper pile"; break;
-    case 6: text = "H-Pile/Steel Pile"; break;
-    case 7: text = "Tapered portion of Monotube pile"; break;
+    case kPileStepTaper: text = "Raymond step-taper pile"; break;
+    case kPileUniformTaper: text = "Raymond Uniform taper pile"; break;
+    case kPileHSection: text = "H-Pile/Steel Pile"; break;
+    case kPileMonotubeTaper: text = "Tapered portion of Monotube pile"; break;
     default: break;
   }
   writeLine(out, indent(text));
-  const bool tapered = in.pileType == 2 || in.pileType == 4 || in.pileType == 5 || in.pileType == 7;
+  const bool tapered = in.pileType == kPileTimber || in.pileType == kPileStepTaper ||
+                       in.pileType == kPileUniformTaper || in.pileType == kPileMonotubeTaper;
   if (apiSelected(in) && tapered && in.taperAngle > 0.0) {
     writeLine(out, ReportLine()
                        .x(10).a("Angle of taper for a tapered pile  (degrees) =")
@@ -135,11 +137,12 @@ void writePileType(RunState& state) {
 
 // Cross-section area shown in area mode 0 (in2 or m2).
 double echoedSectionArea(const InputModel& in) {
-  if (in.pileType == 6 || (in.pileType == 3 && in.perimeter != 0.0)) {
+  if (in.pileType == kPileHSection ||
+      (in.pileType == kPilePrecastConcrete && in.perimeter != 0.0)) {
     return english(in) ? in.tipArea * 144.0 : in.tipArea;  // the tip area as read
   }
   const double od2 = in.outerDiameter * in.outerDiameter;
-  const double id2 = in.pileType == 1 ? in.innerDiameter * in.innerDiameter : 0.0;
+  const double id2 = in.pileType == kPileSteelPipe ? in.innerDiameter * in.innerDiameter : 0.0;
   const double area = kSinglePrecisionPi / 4.0 * (od2 - id2);
   return english(in) ? area : area / 1000.0 / 1000.0;
 }
@@ -156,7 +159,7 @@ void writeAxialStiffness(RunState& state) {
                      .x(10).a("- MODULUS OF ELASTICITY     =")
                      .e(in.elasticModulus, 10, 3).x(1).a(labels.modulus, 3)
                      .str());
-  if (in.areaMode == 2) {
+  if (in.areaMode == kAreaAlongDepth) {
     writeLine(out, indent("- CROSS SECTION AREA ALONG DEPTH"));
     writeLine(out, ReportLine()
                        .x(10).a(" DEPTH,").a(labels.length, 3)
@@ -170,7 +173,7 @@ void writeAxialStiffness(RunState& state) {
     }
     return;
   }
-  const double area = in.areaMode == 1 ? in.constantSectionArea : echoedSectionArea(in);
+  const double area = in.areaMode == kAreaConstant ? in.constantSectionArea : echoedSectionArea(in);
   writeLine(out, ReportLine()
                      .x(10).a("- CROSS SECTION AREA        =")
                      .f(area, 10, 2).x(1).a(labels.area, 3)
@@ -221,7 +224,7 @@ void writePileProperties(RunState& state) {
   writeLine(out, indent("CIRCULAR PILE PROPERTIES : "));
   writeEmptyLines(out, 1);
   writeValueLine(out, "- OUTSIDE DIAMETER, OD      =", in.outerDiameter, labels.diameter);
-  if (in.pileType != 1) {
+  if (in.pileType != kPileSteelPipe) {
     writeLengths(out, in, labels);
     writeIncrement(out, in, labels);
     return;
@@ -238,16 +241,16 @@ void writePileProperties(RunState& state) {
   }
   writeEmptyLines(out, 2);
   writeLine(out, indent("PLUGGED/UNPLUGGED CONDITIONS : "));
-  const char* plug = in.plugMode == 1   ? "Plugged for open-ended pile"
-                     : in.plugMode == 2 ? "Unplugged for open-ended pile"
+  const char* plug = in.plugMode == kPlugPlugged   ? "Plugged for open-ended pile"
+                     : in.plugMode == kPlugUnplugged ? "Unplugged for open-ended pile"
                                         : "Internal Pile Plug Calculated by Program";
   writeLine(out, indent(plug));
 }
 
 const char* soilName(double soilType) {
-  if (soilType == 1.0) return "SAND";
-  if (soilType == 2.0) return "CLAY";
-  if (soilType == 3.0) return "SILT";
+  if (soilType == kSoilSand) return "SAND";
+  if (soilType == kSoilClay) return "CLAY";
+  if (soilType == kSoilSilt) return "SILT";
   return "    ";
 }
 

@@ -14,7 +14,7 @@ namespace {
 // divided by to give the equivalent diameter of a noncircular pile.
 constexpr double kPerimeterPi = static_cast<double>(3.1416f);
 
-bool isEnglish(const InputModel& input) { return input.unitSystem == 1; }
+bool isEnglish(const InputModel& input) { return input.unitSystem == kUnitsEnglish; }
 
 void requireCount(int32_t count, int32_t capacity, const std::string& what) {
   if (count < 0) {
@@ -57,7 +57,7 @@ void readProfilePoint(FreeFormatReader& reader, InputModel& input, int k) {
               p.userUnitSkinFriction, p.userUnitEndBearing, p.sideReductionFactor,
               p.endReductionFactor);
 
-  if (p.soilType == 1.0) {  // sand: position 4 carries the blow count
+  if (p.soilType == kSoilSand) {  // sand: position 4 carries the blow count
     p.blowCount = p.remoldedShear;
     p.remoldedShear = 0.0;
   }
@@ -153,7 +153,7 @@ void readCptInput(std::istream& in, InputModel& input) {
 }
 
 void setUnitLabels(int32_t unitSystem, UnitLabels& labels) {
-  const bool english = unitSystem == 1;
+  const bool english = unitSystem == kUnitsEnglish;
   labels.length = english ? "FT." : "M. ";
   labels.diameter = english ? "IN." : "MM.";
   labels.force = english ? "KIP" : "KN.";

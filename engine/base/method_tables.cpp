@@ -56,7 +56,7 @@ void writeMethodRows(RunState& state, int code, std::ostream* plot) {
   const ComputationState& c = state.computation;
   const MethodResults& m = c.methods[code];
   const TableTitle title = titleOf(code);
-  const bool tension = state.input.loadingType == 1;
+  const bool tension = state.input.loadingType == kLoadingTension;
 
   writeEmptyLines(out, 3);
   writeLine(out, fmtX(title.indent) + repeated('*', title.rule));

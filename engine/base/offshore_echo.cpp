@@ -23,7 +23,7 @@ void writeOffshoreSoilTable(RunState& state) {
   writeLine(out, fmtX(10) + " DEPTH     PI      RATIO     CPT                             ");
   writeLine(out, ReportLine().x(12).a(labels.length, 3).x(6).a("%").x(17).a(labels.stress, 3).str());
   // The table's cone resistance is lb/ft2 in English units; the echo shows ksf.
-  const double scale = input.unitSystem == 1 ? 1000.0 : 1.0;
+  const double scale = input.unitSystem == kUnitsEnglish ? 1000.0 : 1.0;
   for (int k = 1; k <= input.profilePointCount; ++k) {
     const ProfilePoint& p = input.points[k];
     writeLine(out, ReportLine()

@@ -10,7 +10,8 @@ void writePlotHeader(RunState& state, int methodBlockCount) {
   ReportLine line;
   line.i(methodBlockCount, 6)
       .i(state.computation.printedRowCount, 6)
-      .i(in.unitSystem == 1 ? 1 : 2, 6)  // every flag but 1 is run as SI
+      // every flag but English is run as SI
+      .i(in.unitSystem == kUnitsEnglish ? kUnitsEnglish : kUnitsSi, 6)
       .i(in.tzMethod, 6);
   writeLine(state.context.plot, line.str());
 }

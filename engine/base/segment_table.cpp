@@ -29,7 +29,7 @@ void buildSegmentTable(RunState& state) {
                                     kMaxIncrements);
 
   const int np = in.profilePointCount;
-  const bool english = in.unitSystem == 1;
+  const bool english = in.unitSystem == kUnitsEnglish;
   int k = 1;
   double bottom = 0.0;
   for (int j = 1; j <= c.incrementCount; ++j) {
@@ -72,7 +72,7 @@ void buildSegmentTable(RunState& state) {
     // factor for tension loading scales them under tension only, and in both unit systems:
     // a compression run is never reduced by it, and an uplift analysis in SI units is
     // reduced exactly as the same analysis in English units.
-    const double tensionScale = in.loadingType == 1 ? in.tensionFactor : 1.0;
+    const double tensionScale = in.loadingType == kLoadingTension ? in.tensionFactor : 1.0;
     const double toStressUnit = english ? 1.0 / 1000.0 : 1.0;
     seg.userUnitSkinFriction = seg.userUnitSkinFriction * tensionScale * toStressUnit;
     seg.userUnitEndBearing = seg.userUnitEndBearing * tensionScale * toStressUnit;

@@ -8,7 +8,7 @@
 
 namespace corvex {
 
-inline bool isEnglish(const InputModel& input) { return input.unitSystem == 1; }
+inline bool isEnglish(const InputModel& input) { return input.unitSystem == kUnitsEnglish; }
 
 // A diameter (in or mm) in the length unit (ft or m).
 inline double diameterInLengthUnit(const InputModel& input, double diameter) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 
+#include "base/codes.h"
 #include "base/usace_state.h"
 
 namespace corvex {
@@ -57,7 +58,7 @@ struct UsaceSideFriction {
 UsaceSideFriction usaceSideFriction(const UsaceIncrement& increment, const UsaceOptions& options);
 
 // Sand or silt: the increments whose stress sets the critical depth for end bearing.
-inline bool usaceHasSandTerm(double soilType) { return soilType <= 1.0 || soilType > 2.5; }
+inline bool usaceHasSandTerm(double soilType) { return soilType <= kSoilSand || soilType > 2.5; }
 
 // Critical depth for end bearing in mode 1: half the bottom depth of the first sand or
 // silt increment whose bottom stress exceeds 3.5 ksf (168 kPa); kNoCriticalDepth (below

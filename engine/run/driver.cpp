@@ -103,7 +103,7 @@ void runUserSpecifiedMethod(RunState& state) {
   const MethodHooks hooks = methodHooks(kMethodUserSpecified);
   c.methodCode = kMethodUserSpecified;
   if (hooks.unitResistance) hooks.unitResistance(state);
-  if (state.input.loadingType == 1) runEndBearingSteps(state, kMethodUserSpecified);
+  if (state.input.loadingType == kLoadingTension) runEndBearingSteps(state, kMethodUserSpecified);
   MethodResults& m = c.methods[kMethodUserSpecified];
   for (int i = 1; i <= c.depthRowCount; ++i) {
     m.unfactoredEndBearing[i] = m.endBearing[i];

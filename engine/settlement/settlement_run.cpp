@@ -114,7 +114,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
   const double lengthFactor = english ? 12.0 : 1.0;
   const double od = workingDiameter(english, input.outerDiameter);
   const double id = workingDiameter(english, input.innerDiameter);
-  const bool usace = input.tzMethod == kUsaceMethod;
+  const bool usace = input.tzMethod == kSwitchUsace;
   const WriterUnits units = writerUnits(context, input);
 
   writeLoadTransferIntro(report);

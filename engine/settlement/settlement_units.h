@@ -11,9 +11,6 @@ inline constexpr double kPiSingle = static_cast<double>(3.1416f);
 // Curve movements are tabulated in inches; SI runs divide them by this factor (metres).
 inline constexpr double kInchesPerMetre = 39.37;
 
-// t-z method code (project switch order) whose curve shapes differ from all others.
-inline constexpr int kUsaceMethod = 2;
-
-inline bool isEnglish(int unitSystem) { return unitSystem == 1; }
+inline bool isEnglish(int unitSystem) { return unitSystem == kUnitsEnglish; }
 
 }  // namespace corvex::settlement

@@ -19,7 +19,7 @@ double toRowDepth(const WriterUnits& u, double depth) { return u.english ? depth
 
 WriterUnits writerUnits(const RunContext& context, const InputModel& input) {
   WriterUnits u;
-  u.english = input.unitSystem == 1;
+  u.english = input.unitSystem == kUnitsEnglish;
   u.length = context.labels.length;
   u.force = context.labels.force;
   u.loadTransfer = u.english ? "PSI" : context.labels.stress;
