@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/segment_table.h"
+#include "base/segment_table.h"
 #include "methods/chart_lookup.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/soil_profile.h"
@@ -25,7 +25,7 @@ constexpr std::array<double, 5> kBearingLimitKpa = {1900, 2900, 4800, 9600, 1200
 // A maximum unit side friction of exactly this value asks for the API table in sand.
 constexpr double kUseApiFrictionLimit = 9999.0;
 
-bool isSand(const IncrementSoil& seg) { return seg.soilType <= 1.0; }
+bool isSand(const IncrementSoil& seg) { return seg.soilType <= kSoilSand; }
 
 void nodeFriction(RunState& state, MethodResults& m) {
   const ComputationState& c = state.computation;

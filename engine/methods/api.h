@@ -2,7 +2,7 @@
 // sigma'v * Nq end bearing, each limited by the user's maxima or the API limiting values.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -1,7 +1,7 @@
 // Cone tip resistance at a depth from the project's CPT table.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/segment_table.h"
+#include "base/segment_table.h"
 #include "methods/api.h"
 #include "methods/method_hooks.h"
 #include "methods/soil_profile.h"
@@ -43,7 +43,7 @@ void unitEndBearing(RunState& state, int code) {
   for (int k = 1; k <= c.incrementCount; ++k) {
     const IncrementSoil& seg = c.increments[k];
     double top = 0.0, bottom = 0.0;
-    if (seg.soilType > 1.0 + kDepthTolerance) {
+    if (seg.soilType > kSoilSand + kDepthTolerance) {
       top = bottom = 9.0 * seg.undrainedShear;
       if (hooks.clayUnitEndBearing) hooks.clayUnitEndBearing(state, k, top, bottom);
     } else if (code != kMethodUserSpecified && hooks.sandUnitEndBearing) {
@@ -93,7 +93,7 @@ void plugFriction(RunState& state, int code, const MethodResults& method) {
   for (int k = 1; k <= c.incrementCount; ++k) {
     const IncrementSoil& seg = c.increments[k];
     const int top = 2 * k - 1, bottom = 2 * k;
-    if (seg.soilType > 1.0 + kDepthTolerance) {
+    if (seg.soilType > kSoilSand + kDepthTolerance) {
       const double alpha = apiAlpha(seg.undrainedShear, c.SigmaV[bottom]);
       w.plugUnitFriction[top] = alpha * seg.remoldedShear;
       if (methodInside) w.plugUnitFriction[top] = method.insideFriction[top];
@@ -120,7 +120,7 @@ void unpluggedTip(RunState& state) {
   ComputationState& c = state.computation;
   EndBearingWork& w = c.endBearing;
   const int nodes = 2 * c.incrementCount + 1;
-  if (in.plugMode == 2) {
+  if (in.plugMode == kPlugUnplugged) {
     for (int n = 1; n <= nodes; ++n) w.plugFriction[n] = 0.0;
   }
   for (int n = 1; n <= nodes; ++n) w.unpluggedTip[n] = w.wallForce[n] + w.plugFriction[n];
@@ -188,7 +188,7 @@ void chooseTip(RunState& state, MethodResults& method) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   EndBearingWork& w = c.endBearing;
-  const bool tension = in.loadingType == 1;
+  const bool tension = in.loadingType == kLoadingTension;
   const double di = in.enhancedEndInnerDiameter;
   const bool closedEnd = in.innerDiameter < 1.0e-10 || di < 1.0e-10;
   for (int i = 1; i <= c.depthRowCount; ++i) {
@@ -196,12 +196,14 @@ void chooseTip(RunState& state, MethodResults& method) {
     double end = w.pluggedAverage[i];
     int flag = 1;
     if (!closedEnd) {
-      if (in.plugMode == 1) {
+      if (in.plugMode == kPlugPlugged) {
         end = w.pluggedAverage[i];
         flag = 1;
-      } else if (in.plugMode == 2 || w.unplugged[i] <= w.pluggedAverage[i] + 1.0e-6) {
+      } else if (in.plugMode == kPlugUnplugged || w.unplugged[i] <= w.pluggedAverage[i] + 1.0e-6) {
         end = w.unplugged[i];
-        flag = (in.plugMode != 2 && di < 1.0e-4 && in.enhancedEndLength > 1.0e-4) ? 1 : 2;
+        flag = (in.plugMode != kPlugUnplugged && di < 1.0e-4 && in.enhancedEndLength > 1.0e-4)
+                   ? 1
+                   : 2;
       }
     }
     if (tension) end = w.selfWeight[i];
@@ -246,7 +248,7 @@ void accumulateSkinFriction(RunState& state, MethodResults& m, bool applyTension
   const double perimeter = kPerimeterPi * diameterInLengthUnit(in, in.outerDiameter);
   const double dz = c.increment;
   // In tension every row's friction, the surface row's included, is reduced alike.
-  if (applyTensionFactor && in.loadingType == 1) {
+  if (applyTensionFactor && in.loadingType == kLoadingTension) {
     for (int i = 1; i <= rows; ++i) m.unitFriction[i] *= in.tensionFactor;
   }
   for (int i = 1; i <= rows; ++i) {
@@ -280,10 +282,12 @@ double pileSelfWeight(const InputModel& in, double p) {
   double area = kQuarterPi * squaredToArea(in, in.outerDiameter * in.outerDiameter -
                                                    in.innerDiameter * in.innerDiameter);
   if (noncircularTip(in)) area = in.tipArea;
-  if (in.areaMode == 1) area = english ? in.constantSectionArea / 144.0 : in.constantSectionArea;
+  if (in.areaMode == kAreaConstant) {
+    area = english ? in.constantSectionArea / 144.0 : in.constantSectionArea;
+  }
   double unitWeight = english ? 0.49 : 76.973;
-  if (in.pileType == 2) unitWeight = english ? 0.05 : 7.854;
-  if (in.pileType == 3) unitWeight = english ? 0.15 : 23.563;
+  if (in.pileType == kPileTimber) unitWeight = english ? 0.05 : 7.854;
+  if (in.pileType == kPilePrecastConcrete) unitWeight = english ? 0.15 : 23.563;
   const double buoyant = unitWeight - (english ? 0.0624 : 9.8);
   const double waterLine = 0.1;
   if (p <= waterLine) return area * unitWeight * p;

@@ -5,7 +5,7 @@
 // choice).
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <span>
 
-#include "core/run_state.h"
-#include "core/segment_table.h"
+#include "base/run_state.h"
+#include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/fhwa_charts.h"
 
@@ -27,7 +27,7 @@ double circleArea(double diameter) { return kPiVolume / 4.0 * diameter * diamete
 
 FhwaPile pileOf(const InputModel& in) {
   FhwaPile pile;
-  pile.english = in.unitSystem == 1;
+  pile.english = in.unitSystem == kUnitsEnglish;
   pile.pileType = in.pileType;
   pile.diameter = in.outerDiameter;
   pile.innerDiameter = in.innerDiameter;
@@ -45,14 +45,14 @@ void fhwaRows(RunState& state, MethodResults& m) {
   const InputModel& in = state.input;
   const ComputationState& c = state.computation;
   const int rows = c.depthRowCount;
-  const double d = in.outerDiameter / diameterUnitsPerLength(in.unitSystem == 1);
+  const double d = in.outerDiameter / diameterUnitsPerLength(in.unitSystem == kUnitsEnglish);
   const double tanOmega = std::tan(radians(in.taperAngle));
   const double dz = c.increment;
 
   rowUnitFriction(state, m);
   limitingFrictionFromProfile(state, m);
   for (int i = 1; i <= rows; ++i) {
-    if (in.loadingType == 1) m.unitFriction[i] *= in.tensionFactor;
+    if (in.loadingType == kLoadingTension) m.unitFriction[i] *= in.tensionFactor;
     m.unitFriction[i] = std::min(m.unitFriction[i], m.limitingFriction[i]);
     m.reportedFriction[i] = m.unitFriction[i];
   }
@@ -103,7 +103,7 @@ double fhwaDisplacedVolume(const FhwaPile& pile, int plugIndicator, double incre
     }
     area = circleArea(closedDiameter);
   }
-  if (pile.pileType == 6 && noncircular) area = pile.noncircularTipArea;
+  if (pile.pileType == kPileHSection && noncircular) area = pile.noncircularTipArea;
   return pile.english ? area : area / kSquareMetresPerSquareFoot;
 }
 
@@ -190,7 +190,7 @@ void computeFhwaUnitResistance(RunState& state) {
     const IncrementSoil& seg = c.increments[k];
     const int top = 2 * k - 1;
     const int bottom = 2 * k;
-    if (seg.soilType <= 1.0) {
+    if (seg.soilType <= kSoilSand) {
       walk.enterSand();
       const int plug = k < kRowSlots ? m.plugFlag[k] : 0;
       const double volume = fhwaDisplacedVolume(pile, plug, seg.zbot);

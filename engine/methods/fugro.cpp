@@ -31,7 +31,7 @@ double fugroSandSideFriction(const OffshoreIncrement& increment, const OffshoreP
 
 OffshoreSideFriction fugroSideFriction(const OffshoreIncrement& increment,
                                        const OffshorePile& pile) {
-  if (increment.soilType > 1.0) return offshoreClaySideFriction(increment, pile);
+  if (increment.soilType > kSoilSand) return offshoreClaySideFriction(increment, pile);
   OffshoreSideFriction result;
   result.outside.top = fugroSandSideFriction(increment, pile, increment.stressTop);
   result.outside.bottom = fugroSandSideFriction(increment, pile, increment.stressBottom);
@@ -44,7 +44,7 @@ double fugroSandEndBearing(const OffshoreIncrement& increment, const OffshorePil
   const double dm = diameterInMillimetres(pile);
   const double logRatio = std::log10(dm / 36.0);
   double q = 0.0;
-  if (pile.endInnerDiameter > 1.0e-4 || pile.plugMode == 1) {
+  if (pile.endInnerDiameter > 1.0e-4 || pile.plugMode == kPlugPlugged) {
     q = (0.5 - 0.25 * logRatio) * qc;
     if (dm > 900.0) q = std::max(q, 0.15 * qc);
   } else {

@@ -4,7 +4,7 @@
 // offshore clay rules.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

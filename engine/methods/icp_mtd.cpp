@@ -46,7 +46,7 @@ double icpMtdSandSideFriction(const OffshoreIncrement& increment, const Offshore
 
 OffshoreSideFriction icpMtdSideFriction(const OffshoreIncrement& increment,
                                         const OffshorePile& pile) {
-  if (increment.soilType > 1.0) return offshoreClaySideFriction(increment, pile);
+  if (increment.soilType > kSoilSand) return offshoreClaySideFriction(increment, pile);
   OffshoreSideFriction result;
   result.outside.top = icpMtdSandSideFriction(increment, pile, increment.stressTop);
   result.outside.bottom = icpMtdSandSideFriction(increment, pile, increment.stressBottom);
@@ -60,7 +60,7 @@ double icpMtdSandEndBearing(const OffshoreIncrement& increment, const OffshorePi
   const double logRatio = std::log10(dm / 36.0);
   double q = 0.0;
   if (pile.endInnerDiameter >= 1.0e-4) {
-    if (pile.plugMode == 2) {
+    if (pile.plugMode == kPlugUnplugged) {
       q = qc;
     } else {
       q = (0.5 - 0.25 * logRatio) * qc;

@@ -3,7 +3,7 @@
 // from qc and the pile diameter; clay by the shared offshore clay rules.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

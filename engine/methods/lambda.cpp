@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 namespace {
@@ -63,7 +63,7 @@ void lambdaStrengthTerms(std::span<const LambdaIncrement> increments, double zer
                          std::span<double> strength) {
   for (std::size_t k = 0; k < increments.size(); ++k) {
     const LambdaIncrement& inc = increments[k];
-    if (inc.soilType > 1.0) {
+    if (inc.soilType > kSoilSand) {
       strength[k] = inc.undrainedShear;
     } else {
       const double kLateral = inc.lateralCoefficient == 0.0 ? 1.0 : inc.lateralCoefficient;
@@ -210,14 +210,14 @@ void computeLambdaUnitResistance(RunState& state) {
     inc.sideFactor = seg.sideReductionFactor;
   }
   LambdaPile pile;
-  pile.english = in.unitSystem == 1;
+  pile.english = in.unitSystem == kUnitsEnglish;
   pile.diameter = in.outerDiameter;
   pile.endInnerDiameter = in.enhancedEndInnerDiameter;
   pile.noncircularTipArea = in.tipArea;
   pile.elasticModulus = in.elasticModulus;
   pile.zeroFrictionLength = in.zeroFrictionLength;
   pile.depthIncrement = c.increment;
-  pile.tension = in.loadingType == 1;
+  pile.tension = in.loadingType == kLoadingTension;
   pile.tensionFactor = in.tensionFactor;
   pile.reducedCurves = in.reducedCurvesSwitch == 1;
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -21,7 +21,7 @@ double sandSideFriction(const OffshoreIncrement& increment, const OffshorePile& 
   const double stressFactor = std::pow(sigmaV / pa, 0.25);
   const double tipFactor = pile.endInnerDiameter <= 1.0e-5 ? 1.6 : 1.0;
   const double loadFactor = pile.tension ? 1.0 : 1.3;
-  const double materialFactor = pile.pileType == 2 ? 1.2 : 1.0;
+  const double materialFactor = pile.pileType == kPileTimber ? 1.2 : 1.0;
   return (increment.topDepth / pile.embeddedLength) * pa * densityFactor * stressFactor *
          tipFactor * loadFactor * materialFactor;
 }
@@ -85,7 +85,7 @@ double ngiShaftRelativeDensity(double coneResistance, double sigmaV, double pa) 
 }
 
 OffshoreSideFriction ngiSideFriction(const OffshoreIncrement& increment, const OffshorePile& pile) {
-  if (increment.soilType > 1.0) return claySideFriction(increment, pile);
+  if (increment.soilType > kSoilSand) return claySideFriction(increment, pile);
   OffshoreSideFriction result;
   result.outside.top = sandSideFriction(increment, pile, increment.stressTop);
   result.outside.bottom = sandSideFriction(increment, pile, increment.stressBottom);
@@ -94,7 +94,7 @@ OffshoreSideFriction ngiSideFriction(const OffshoreIncrement& increment, const O
 }
 
 NodePair ngiEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile) {
-  if (increment.soilType > 1.0 + 1.0e-6) {
+  if (increment.soilType > kSoilSand + 1.0e-6) {
     const double q = 9.0 * increment.undrainedShear;
     return {q, q};
   }

@@ -5,7 +5,7 @@
 // relative density; clay end bearing 9 su.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

@@ -69,15 +69,15 @@ OffshoreSideFriction offshoreClaySideFriction(const OffshoreIncrement& increment
 
 double offshoreClayEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile) {
   const double qc = increment.coneResistance;
-  if (pile.plugMode == 1) return (pile.drainedClay ? 0.65 : 0.4) * qc;
+  if (pile.plugMode == kPlugPlugged) return (pile.drainedClay ? 0.65 : 0.4) * qc;
   if (pile.endInnerDiameter < 1.0e-6) return (pile.drainedClay ? 1.3 : 0.8) * qc;
-  if (pile.plugMode == 2) return (pile.drainedClay ? 1.6 : 1.0) * qc;
+  if (pile.plugMode == kPlugUnplugged) return (pile.drainedClay ? 1.6 : 1.0) * qc;
   return 9.0 * increment.undrainedShear;
 }
 
 NodePair offshoreEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile,
                             SandEndBearingRule sandRule) {
-  const double q = increment.soilType > 1.0 + 1.0e-6 ? offshoreClayEndBearing(increment, pile)
+  const double q = increment.soilType > kSoilSand + 1.0e-6 ? offshoreClayEndBearing(increment, pile)
                                                      : sandRule(increment, pile);
   return {q, q};
 }

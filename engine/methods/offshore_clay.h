@@ -4,7 +4,7 @@
 // condition and plug mode.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

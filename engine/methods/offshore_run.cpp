@@ -12,7 +12,7 @@ OffshorePile offshorePileOf(const InputModel& input) {
   pile.endInnerDiameter = input.enhancedEndInnerDiameter;
   pile.embeddedLength = input.totalLength;  // the driver has put the embedded length here
   pile.english = isEnglish(input);
-  pile.tension = input.loadingType == 1;
+  pile.tension = input.loadingType == kLoadingTension;
   pile.pileType = input.pileType;
   pile.plugMode = input.plugMode;
   pile.drainedClay = input.drainedClaySwitch == 1;

@@ -4,7 +4,7 @@
 // hands the rows to the common accumulation.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {
@@ -32,7 +32,7 @@ void computeOffshoreUnitResistance(RunState& state, int methodCode,
 template <typename Rule>
 void offshoreUnitEndBearing(RunState& state, int k, double& top, double& bottom, Rule rule) {
   const OffshoreIncrement increment =
-      offshoreIncrementOf(state, k, endBearingPa(state.input.unitSystem == 1));
+      offshoreIncrementOf(state, k, endBearingPa(state.input.unitSystem == kUnitsEnglish));
   const NodePair q = rule(increment, offshorePileOf(state.input));
   top = q.top;
   bottom = q.bottom;

@@ -26,7 +26,7 @@ void fillMissingFrictionAngles(RunState& state) {
     IncrementSoil& seg = c.increments[k];
     // The blow-count column of a clay layer holds its yield stress ratio, which the SPT
     // chart cannot turn into a friction angle: clay keeps its own angle.
-    const bool clay = seg.soilType == 2.0;
+    const bool clay = seg.soilType == kSoilClay;
     if (!clay && seg.frictionAngle < 1.0e-10 && seg.blowCount > 0.0) {
       seg.frictionAngle = PhiFromN(seg.blowCount, bottomStressPsi(state, k));
     }
@@ -47,7 +47,7 @@ void computeCriticalDepths(RunState& state) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   const int n = c.incrementCount;
-  if (in.criticalDepthMode == 1) {
+  if (in.criticalDepthMode == kCriticalDepthAtStress) {
     // The first increment below the top one whose bottom stress passes 3.5 ksf (167.58
     // kPa). When the stress never gets there the profile has no critical depth: the
     // stress is then not limited anywhere (a critical depth of 0 would wipe out every
@@ -61,7 +61,7 @@ void computeCriticalDepths(RunState& state) {
       }
     }
     for (int k = 1; k <= n; ++k) c.criticalDepth[k] = zc;
-  } else if (in.criticalDepthMode == 2) {
+  } else if (in.criticalDepthMode == kCriticalDepthUser) {
     for (int k = 1; k <= n; ++k) c.criticalDepth[k] = in.userCriticalDepth;
   } else {
     const double d = diameterInLengthUnit(in, in.outerDiameter);

@@ -4,11 +4,11 @@
 // stress limited at it. Also the unit conventions that every method shares.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 
-inline bool isEnglish(const InputModel& input) { return input.unitSystem == 1; }
+inline bool isEnglish(const InputModel& input) { return input.unitSystem == kUnitsEnglish; }
 
 // A diameter (in or mm) in the length unit (ft or m).
 inline double diameterInLengthUnit(const InputModel& input, double diameter) {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "core/run_state.h"
-#include "core/segment_table.h"
+#include "base/run_state.h"
+#include "base/segment_table.h"
 #include "methods/chart_lookup.h"
 #include "methods/end_bearing_steps.h"
 
@@ -26,13 +26,13 @@ constexpr std::array<double, 13> kNq{1.0,  1.6,  2.7,  4.4,  7.4,   23.0, 30.0,
 
 double usaceInterfaceAngle(int pileType, double phi) {
   switch (pileType) {
-    case 1: return 0.75 * phi;
-    case 2: return 0.9 * phi;
-    case 3: return 0.95 * phi;
-    case 4:
-    case 5:
-    case 7: return 0.75 * phi;
-    case 6: return 0.875 * phi;  // mean of 0.75·φ and φ
+    case kPileSteelPipe: return 0.75 * phi;
+    case kPileTimber: return 0.9 * phi;
+    case kPilePrecastConcrete: return 0.95 * phi;
+    case kPileStepTaper:
+    case kPileUniformTaper:
+    case kPileMonotubeTaper: return 0.75 * phi;
+    case kPileHSection: return 0.875 * phi;  // mean of 0.75·φ and φ
     default: return phi - 5.0;
   }
 }
@@ -58,7 +58,7 @@ double usaceBearingFactor(double phi) { return ChartLookup(kNqPhiAxis, kNq, phi)
 UsaceSideFriction usaceSideFriction(const UsaceIncrement& inc, const UsaceOptions& options) {
   UsaceSideFriction f;
   const bool sandTerm = usaceHasSandTerm(inc.soilType);
-  const bool clayTerm = inc.soilType > 1.0;  // clay and silt
+  const bool clayTerm = inc.soilType > kSoilSand;  // clay and silt
   if (sandTerm) {
     const double k = usaceLateralCoefficient(inc.lateralCoefficient, options.apiSelected,
                                              options.tension);
@@ -130,7 +130,7 @@ void computeUsaceUnitResistance(RunState& state) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   MethodResults& m = c.methods[kMethodUsace];
-  const bool english = in.unitSystem == 1;
+  const bool english = in.unitSystem == kUnitsEnglish;
   const int count = c.incrementCount;
 
   // The end-bearing pass that follows this routine starts with no saved stresses. A pass
@@ -140,7 +140,7 @@ void computeUsaceUnitResistance(RunState& state) {
   c.usace.endBearing = UsaceEndBearing{};
   c.usace.lastSandIncrement = 0;
 
-  if (in.criticalDepthMode == 1) {
+  if (in.criticalDepthMode == kCriticalDepthAtStress) {
     std::array<double, kIncrementSlots> types{};
     std::array<double, kIncrementSlots> bottoms{};
     std::array<double, kIncrementSlots> stresses{};
@@ -156,8 +156,8 @@ void computeUsaceUnitResistance(RunState& state) {
     c.usace.stressCriticalDepthSet = true;
   }
 
-  const UsaceOptions options{english, in.pileType, in.methodSwitch[4] == 1,
-                             in.loadingType == 1};
+  const UsaceOptions options{english, in.pileType, in.methodSwitch[kSwitchApi] == 1,
+                             in.loadingType == kLoadingTension};
   for (int k = 1; k <= count; ++k) {
     const IncrementSoil& seg = c.increments[k];
     UsaceIncrement inc;
@@ -187,14 +187,14 @@ void usaceSandUnitEndBearing(RunState& state, int k, double& top, double& bottom
   usace.lastSandIncrement = k;
 
   double criticalDepth = 0.0;
-  if (in.criticalDepthMode == 2) {
+  if (in.criticalDepthMode == kCriticalDepthUser) {
     criticalDepth = in.userCriticalDepth;
-  } else if (in.criticalDepthMode == 1) {
+  } else if (in.criticalDepthMode == kCriticalDepthAtStress) {
     // Before the method routine has run, the profile's critical depth stands.
     criticalDepth = usace.stressCriticalDepthSet ? usace.stressCriticalDepth
                                                  : c.criticalDepth[k];
   }
-  const double diameter = in.outerDiameter / (in.unitSystem == 1 ? 12.0 : 1000.0);
+  const double diameter = in.outerDiameter / (in.unitSystem == kUnitsEnglish ? 12.0 : 1000.0);
   const UsaceCriticalDepths depths =
       usaceCriticalDepths(in.criticalDepthMode, diameter, criticalDepth);
   const IncrementSoil& seg = c.increments[k];

@@ -8,6 +8,9 @@
 #include <limits>
 #include <span>
 
+#include "base/codes.h"
+#include "base/usace_state.h"
+
 namespace corvex {
 
 // A critical depth that no penetration reaches.
@@ -55,7 +58,7 @@ struct UsaceSideFriction {
 UsaceSideFriction usaceSideFriction(const UsaceIncrement& increment, const UsaceOptions& options);
 
 // Sand or silt: the increments whose stress sets the critical depth for end bearing.
-inline bool usaceHasSandTerm(double soilType) { return soilType <= 1.0 || soilType > 2.5; }
+inline bool usaceHasSandTerm(double soilType) { return soilType <= kSoilSand || soilType > 2.5; }
 
 // Critical depth for end bearing in mode 1: half the bottom depth of the first sand or
 // silt increment whose bottom stress exceeds 3.5 ksf (168 kPa); kNoCriticalDepth (below
@@ -65,53 +68,9 @@ double usaceStressCriticalDepth(std::span<const double> soilTypes,
                                 std::span<const double> bottomDepths,
                                 std::span<const double> bottomStresses, bool english);
 
-// Depths below which the end bearing holds the stress, for loose, medium and dense sand.
-struct UsaceCriticalDepths {
-  double loose = 0.0;   // φ < 33
-  double medium = 0.0;  // 33 ≤ φ < 36
-  double dense = 0.0;   // φ ≥ 36
-};
-
 // Mode 0: 10, 15 and 20 diameters plus 1 (D in ft or m); other modes: the critical depth.
 UsaceCriticalDepths usaceCriticalDepths(int criticalDepthMode, double diameterLength,
                                         double criticalDepth);
-
-// The sand end-bearing rule with its held stress. The held stress starts at 0 with each
-// pass of the end-bearing step; the saved stresses of medium and dense sand are kept for
-// the whole analysis.
-class UsaceEndBearing {
- public:
-  void startPass() { held_ = 0.0; }
-
-  struct Nodes {
-    double top = 0.0;
-    double bottom = 0.0;
-  };
-
-  // Unit end bearing at the two nodes of a sand increment with friction angle phi, top depth
-  // penetration, effective stresses at its nodes, limited stress at its bottom node and
-  // maximum unit bearing maxEndBearing (9999999 for none).
-  Nodes sandNodes(const UsaceCriticalDepths& depths, double phi, double penetration,
-                  double stressTop, double stressBottom, double limitedStressBottom,
-                  double maxEndBearing);
-
-  double held() const { return held_; }
-
- private:
-  double held_ = 0.0;
-  double savedMedium_ = 0.0;
-  double savedDense_ = 0.0;
-};
-
-// What the USACE method keeps over one analysis: the end-bearing rule with its saved
-// stresses, the last sand increment it saw (an increment at or above it starts a new pass
-// of the end-bearing step) and the mode-1 critical depth that the method routine computed.
-struct UsaceRunState {
-  UsaceEndBearing endBearing;
-  int lastSandIncrement = 0;
-  bool stressCriticalDepthSet = false;
-  double stressCriticalDepth = 0.0;
-};
 
 struct RunState;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 namespace {
@@ -88,7 +88,7 @@ void computeUserSpecifiedUnitResistance(RunState& state) {
                                                     seg.userUnitEndBearing, seg.length,
                                                     seg.sideReductionFactor};
   }
-  const UserPile pile{in.unitSystem == 1, in.outerDiameter, in.tipArea, c.increment};
+  const UserPile pile{in.unitSystem == kUnitsEnglish, in.outerDiameter, in.tipArea, c.increment};
   const auto rowSpan = [rows](RowArray& column) {
     return std::span<double>(column.data() + 1, static_cast<std::size_t>(rows));
   };

@@ -46,7 +46,7 @@ double uwaSandSideFriction(const OffshoreIncrement& increment, const OffshorePil
 }
 
 OffshoreSideFriction uwaSideFriction(const OffshoreIncrement& increment, const OffshorePile& pile) {
-  if (increment.soilType > 1.0) return offshoreClaySideFriction(increment, pile);
+  if (increment.soilType > kSoilSand) return offshoreClaySideFriction(increment, pile);
   OffshoreSideFriction result;
   result.outside.top = uwaSandSideFriction(increment, pile, increment.stressTop);
   result.outside.bottom = uwaSandSideFriction(increment, pile, increment.stressBottom);
@@ -57,7 +57,7 @@ OffshoreSideFriction uwaSideFriction(const OffshoreIncrement& increment, const O
 double uwaSandEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile) {
   const double qc = increment.coneResistance;
   double q = (0.15 + 0.45 * uwaEffectiveAreaRatio(pile)) * qc;
-  const bool closedOrPlugged = pile.endInnerDiameter < 1.0e-4 || pile.plugMode == 1;
+  const bool closedOrPlugged = pile.endInnerDiameter < 1.0e-4 || pile.plugMode == kPlugPlugged;
   q = std::max(q, (closedOrPlugged ? 0.3 : 0.15) * qc);
   return limitByMaxEndBearing(q, increment.maxEndBearing);
 }

@@ -2,7 +2,7 @@
 // an effective area ratio; clay by the shared offshore clay rules.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "methods/offshore_inputs.h"
 
 namespace corvex {

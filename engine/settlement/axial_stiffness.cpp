@@ -8,7 +8,7 @@ namespace corvex::settlement {
 
 void buildStiffnessTable(SettlementState& st, const InputModel& input, const StiffnessPile& pile) {
   const double e = input.elasticModulus;
-  if (input.areaMode == 2) {
+  if (input.areaMode == kAreaAlongDepth) {
     const int rows = std::min(input.areaRowCount, kMaxAreaRows);
     st.stiffnessCount = 0;
     for (int r = 1; r <= rows; ++r) {
@@ -25,7 +25,7 @@ void buildStiffnessTable(SettlementState& st, const InputModel& input, const Sti
     // The noncircular tip area is held in ft2 in English runs; back to in2.
     area = pile.english ? input.tipArea * 144.0 : input.tipArea;
   }
-  if (input.areaMode == 1) area = input.constantSectionArea;
+  if (input.areaMode == kAreaConstant) area = input.constantSectionArea;
 
   st.stiffnessCount = 2;
   st.stiffness[1] = StiffnessPoint{0.0, area * e};

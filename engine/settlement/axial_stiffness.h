@@ -2,7 +2,7 @@
 // interpolated linearly in depth.
 #pragma once
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex::settlement {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "settlement/settlement_state.h"
+#include "base/settlement_state.h"
 
 namespace corvex::settlement {
 

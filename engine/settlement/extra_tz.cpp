@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/finite_guard.h"
-#include "core/fortran_format.h"
+#include "base/finite_guard.h"
+#include "base/fortran_format.h"
 #include "settlement/settlement_units.h"
 #include "settlement/settlement_writer.h"
 #include "settlement/tz_curve_shapes.h"
@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kThinInterval = 0.11;
 
-bool isSand(double soilType) { return soilType > 1.0 - 1.0e-6 && soilType < 1.0 + 1.0e-6; }
+bool isSand(double soilType) {
+  return soilType > kSoilSand - 1.0e-6 && soilType < kSoilSand + 1.0e-6;
+}
 
 // The first profile interval at least 0.11 thick whose lower point is not above the depth;
 // 0 when there is none.
@@ -53,7 +55,7 @@ void buildExtraCurve(const InputModel& input, const SettlementState& st, double 
     curve.frictionAngle = upper.frictionAngle + (lower.frictionAngle - upper.frictionAngle) * w;
   }
   curve.tmax = ultimateUnitSideResistance(st.source, depth, english, od);
-  fillTzCurve(curve, input.tzMethod == kUsaceMethod, english, od);
+  fillTzCurve(curve, input.tzMethod == kSwitchUsace, english, od);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex {
 

@@ -19,7 +19,7 @@ constexpr Column kLoadRatio = {0, 0.0, 0.0625, 0.125, 0.25, 0.5, 0.75, 0.9, 1.0,
 constexpr Column kUsaceMovement = {0, 0.0, 0.0001, 0.005, 0.01, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0};
 
 bool isSandOrSilt(double soilType) {
-  return std::abs(soilType - 1.0) < 1.0e-6 || std::abs(soilType - 3.0) < 1.0e-6;
+  return std::abs(soilType - kSoilSand) < 1.0e-6 || std::abs(soilType - kSoilSilt) < 1.0e-6;
 }
 
 // USACE sand and silt: a power of the movement relative to 5 % of the diameter, without a

@@ -2,7 +2,7 @@
 // resistance Qp at the pile tip.
 #pragma once
 
-#include "settlement/settlement_state.h"
+#include "base/settlement_state.h"
 
 namespace corvex::settlement {
 

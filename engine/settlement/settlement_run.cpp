@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/finite_guard.h"
-#include "core/fortran_format.h"
-#include "core/run_failure.h"
+#include "base/finite_guard.h"
+#include "base/fortran_format.h"
+#include "base/run_failure.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/load_settlement.h"
 #include "settlement/qw_curve.h"
@@ -114,7 +114,7 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context,
   const double lengthFactor = english ? 12.0 : 1.0;
   const double od = workingDiameter(english, input.outerDiameter);
   const double id = workingDiameter(english, input.innerDiameter);
-  const bool usace = input.tzMethod == kUsaceMethod;
+  const bool usace = input.tzMethod == kSwitchUsace;
   const WriterUnits units = writerUnits(context, input);
 
   writeLoadTransferIntro(report);

@@ -1,7 +1,7 @@
 #include "settlement/settlement_writer.h"
 
-#include "core/fortran_format.h"
-#include "core/report_text.h"
+#include "base/fortran_format.h"
+#include "base/report_text.h"
 #include "settlement/load_settlement.h"
 
 namespace corvex::settlement {
@@ -19,7 +19,7 @@ double toRowDepth(const WriterUnits& u, double depth) { return u.english ? depth
 
 WriterUnits writerUnits(const RunContext& context, const InputModel& input) {
   WriterUnits u;
-  u.english = input.unitSystem == 1;
+  u.english = input.unitSystem == kUnitsEnglish;
   u.length = context.labels.length;
   u.force = context.labels.force;
   u.loadTransfer = u.english ? "PSI" : context.labels.stress;

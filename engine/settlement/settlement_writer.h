@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex::settlement {
 

@@ -12,7 +12,9 @@ namespace {
 // An interval thinner than this (ft or m) gets no curves.
 constexpr double kThinInterval = 0.11;
 
-bool isSand(double soilType) { return soilType > 1.0 - 1.0e-6 && soilType < 1.0 + 1.0e-6; }
+bool isSand(double soilType) {
+  return soilType > kSoilSand - 1.0e-6 && soilType < kSoilSand + 1.0e-6;
+}
 
 int intervalsWithCurves(const InputModel& input) {
   int count = 0;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 
 namespace corvex::settlement {
 

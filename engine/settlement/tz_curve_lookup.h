@@ -1,7 +1,7 @@
 // Unit load transfer at any depth along the pile and any movement, from the t-z curve list.
 #pragma once
 
-#include "settlement/settlement_state.h"
+#include "base/settlement_state.h"
 
 namespace corvex::settlement {
 

@@ -3,7 +3,7 @@
 // interval are sand) and all other curves differ, and the USACE method has shapes of its own.
 #pragma once
 
-#include "settlement/settlement_state.h"
+#include "base/settlement_state.h"
 
 namespace corvex::settlement {
 

@@ -2,7 +2,7 @@
 // cumulative skin friction with depth, spread over the pile perimeter.
 #pragma once
 
-#include "settlement/settlement_state.h"
+#include "base/settlement_state.h"
 
 namespace corvex::settlement {
 

@@ -2,7 +2,7 @@
 // and the LRFD factor on bearing applied by the driver.
 #include <gtest/gtest.h>
 
-#include "core/driver.h"
+#include "run/driver.h"
 #include "methods/api.h"
 #include "methods/end_bearing_steps.h"
 #include "soil_column_fixture.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/driver.h"
-#include "core/input_checks.h"
-#include "core/input_reader.h"
-#include "core/fortran_format.h"
-#include "core/plot_writer.h"
+#include "run/driver.h"
+#include "base/input_checks.h"
+#include "base/input_reader.h"
+#include "base/fortran_format.h"
+#include "base/plot_writer.h"
 #include "soil_column_fixture.h"
 
 namespace corvex {

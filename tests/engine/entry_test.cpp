@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/report_opening.h"
-#include "core/run.h"
+#include "base/report_opening.h"
+#include "run/run.h"
 #include "run_fixture.h"
 
 extern "C" int32_t ICORVEX(int32_t code);

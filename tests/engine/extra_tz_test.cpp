@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "settlement/extra_tz.h"
 
 extern "C" int32_t ICORVEX(int32_t code);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/exact_decimal_format.h"
-#include "core/fortran_format.h"
+#include "base/exact_decimal_format.h"
+#include "base/fortran_format.h"
 
 namespace corvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/fortran_format.h"
+#include "base/fortran_format.h"
 
 #include <clocale>
 #include <limits>

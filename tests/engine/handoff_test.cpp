@@ -1,11 +1,11 @@
-#include "core/handoff.h"
+#include "base/handoff.h"
 
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "core/report_text.h"
-#include "core/run_failure.h"
+#include "base/report_text.h"
+#include "base/run_failure.h"
 
 namespace corvex {
 namespace {

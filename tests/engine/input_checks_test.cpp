@@ -1,10 +1,10 @@
-#include "core/input_checks.h"
+#include "base/input_checks.h"
 
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "core/run_failure.h"
+#include "base/run_failure.h"
 
 namespace corvex {
 namespace {

@@ -1,12 +1,12 @@
-#include "core/input_reader.h"
+#include "base/input_reader.h"
 
 #include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "core/free_format_reader.h"
-#include "core/run_failure.h"
+#include "base/free_format_reader.h"
+#include "base/run_failure.h"
 #include "run_fixture.h"
 
 namespace corvex {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run_failure.h"
-#include "core/run_state.h"
+#include "base/run_failure.h"
+#include "base/run_state.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/load_settlement.h"
 #include "settlement/settlement_run.h"

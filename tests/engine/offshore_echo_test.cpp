@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/offshore_echo.h"
+#include "base/offshore_echo.h"
 
 namespace corvex {
 namespace {

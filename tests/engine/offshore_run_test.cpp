@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run.h"
-#include "core/segment_table.h"
+#include "run/run.h"
+#include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/icp_mtd.h"
 #include "methods/offshore_run.h"

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/run.h"
+#include "run/run.h"
 
 namespace corvex {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run.h"
+#include "run/run.h"
 #include "reference_projects.h"
 #include "run_fixture.h"
 

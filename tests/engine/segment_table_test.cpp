@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/segment_table.h"
+#include "base/segment_table.h"
 #include "soil_column_fixture.h"
 
 namespace corvex {

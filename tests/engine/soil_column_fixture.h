@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "core/run_state.h"
-#include "core/segment_table.h"
+#include "base/run_state.h"
+#include "base/segment_table.h"
 #include "methods/soil_profile.h"
 
 namespace corvex::test {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/run_state.h"
+#include "base/run_state.h"
 #include "settlement/settlement_writer.h"
 #include "settlement/tz_curve_list.h"
 #include "settlement/tz_curve_shapes.h"

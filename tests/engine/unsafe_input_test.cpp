@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run.h"
+#include "run/run.h"
 #include "run_fixture.h"
 
 namespace corvex {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
-#include "core/run.h"
-#include "core/run_state.h"
+#include "run/run.h"
+#include "base/run_state.h"
 #include "fuzz_support.h"
 
 namespace corvex::fuzz {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/run.h"
-#include "core/run_state.h"
+#include "run/run.h"
+#include "base/run_state.h"
 #include "fuzz_support.h"
 
 namespace fs = std::filesystem;

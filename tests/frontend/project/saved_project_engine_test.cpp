@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/run.h"
+#include "run/run.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
