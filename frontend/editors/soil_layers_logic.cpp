@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "editors/soil_type_change.h"
+#include "project/domain_codes.h"
 #include "project/number_format.h"
 #include "project/number_parse.h"
 #include "project/project_tables.h"
@@ -25,7 +26,7 @@ std::array<std::string, 7> TSoilLayersLogic::HeaderRow0()
 
 std::array<std::string, 7> TSoilLayersLogic::HeaderRow1(int units)
 {
-    const bool si = units == 2;
+    const bool si = IsSI(units);
     const std::string stress = si ? "       (kN/m^2)    " : "       (lb/ft^2)    ";
     return {"        ", "           ", si ? " of each layer (m) " : " of each layer (ft) ", stress, stress,
             " Factors on Side Friction ", "  Factors on End Bearing "};

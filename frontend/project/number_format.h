@@ -22,3 +22,8 @@ std::string FormatExponent3(double value);
 
 // `exponent-3/1`: as `exponent-3` with at least one exponent digit ("1.50E+0").
 std::string FormatExponent3Short(double value);
+
+// `decimals` (0 or more) digits after the point, fixed notation, "." as decimal separator and
+// no thousands separators ("12.50", "-0.3", "1500"); the value rounded correctly to the last
+// written digit.
+std::string FormatFixed(double value, int decimals);

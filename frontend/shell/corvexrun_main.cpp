@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "project/cpt_project_import.h"
+#include "project/domain_codes.h"
 #include "project/message_layer.h"
+#include "project/number_format.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
@@ -72,14 +74,7 @@ const char* statusText(int32_t status) {
   }
 }
 
-std::string fixed(double value, int decimals) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.setf(std::ios::fixed);
-  out.precision(decimals);
-  out << value;
-  return out.str();
-}
+
 
 // The whole text of a file, or nothing when it cannot be opened.
 std::optional<std::string> fileText(const std::string& path) {
@@ -108,13 +103,13 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths,
     std::cout << "No capacities in the plot-data file.\n";
     return;
   }
-  const bool english = summary.UnitSystem == 1;
+  const bool english = IsEnglish(summary.UnitSystem);
   std::cout << "Ultimate capacity at the pile tip:\n";
   for (const auto& tip : summary.Capacities) {
     std::string name = tip.Method;
     name.resize(16, ' ');
-    std::cout << "  " << name << fixed(tip.Ultimate, 1) << (english ? " kip" : " kN")
-              << " at a penetration of " << fixed(tip.Penetration, 2) << (english ? " ft" : " m")
+    std::cout << "  " << name << FormatFixed(tip.Ultimate, 1) << (english ? " kip" : " kN")
+              << " at a penetration of " << FormatFixed(tip.Penetration, 2) << (english ? " ft" : " m")
               << "\n";
   }
 }

@@ -42,6 +42,7 @@
 #include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
+#include "project/domain_codes.h"
 
 namespace corvex {
 
@@ -224,8 +225,8 @@ void TMainForm::BuildMenus() {
     a->setCheckable(true);
     unitGroup->addAction(a);
   }
-  connect(english, &QAction::triggered, this, [this] { SetUnitsClick(1); });
-  connect(si, &QAction::triggered, this, [this] { SetUnitsClick(2); });
+  connect(english, &QAction::triggered, this, [this] { SetUnitsClick(Code(TUnitSystem::English)); });
+  connect(si, &QAction::triggered, this, [this] { SetUnitsClick(Code(TUnitSystem::SI)); });
   auto* extraTz = AddAction(optionsMenu_, "OptExtraTZ", "Print t-z Curves at Additional Depths", nullptr);
   extraTz->setCheckable(true);
   connect(extraTz, &QAction::triggered, this, [this] {
@@ -403,7 +404,7 @@ void TMainForm::RefreshMenus() {
   findChild<QAction*>("OptEnglish")->setChecked(state.englishChecked);
   findChild<QAction*>("OptSI")->setChecked(state.siChecked);
   findChild<QAction*>("OptExtraTZ")->setChecked(state.extraTzChecked);
-  findChild<QAction*>("OptOffshore")->setChecked(session_.Project().OffshoreEdition == 1);
+  findChild<QAction*>("OptOffshore")->setChecked(IsOn(session_.Project().OffshoreEdition));
   set("CompInput", state.editInput);
   set("CompNotes", state.editNotes);
   set("CompOutput", state.editOutput);
