@@ -7,6 +7,8 @@
 #include "project/message_layer.h"
 #include "project/word_reader.h"
 
+namespace corvex {
+
 double ConvertedCptValue(TCptConversion conversion, double v, double ua, int units)
 {
     switch (conversion) {
@@ -57,3 +59,5 @@ bool ImportCpt(const TCptImportSettings& s, TCptConversion conversion, int units
     }
     return true;
 }
+
+} // namespace corvex

@@ -6,10 +6,9 @@
 
 #include "shell/main_form.h"
 
-class TGridTable;
-
 namespace corvex {
 
+class TGridTable;
 class TEditorWindow;
 
 // The opener the program installs in the main window.

@@ -10,12 +10,12 @@
 #include "shell/committing_child.h"
 
 class QMdiSubWindow;
-class TProgramData;
-class TProjectTables;
-class TMessageLayer;
 
 namespace corvex {
 
+class TProgramData;
+class TProjectTables;
+class TMessageLayer;
 class TMainForm;
 class TProjectSession;
 class TDataEdit;

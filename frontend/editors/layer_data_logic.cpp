@@ -4,6 +4,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 bool AnyCpt(const TProgramData& p)
 {
@@ -73,3 +75,5 @@ void TLayerDataLogic::KeepChosenInput(TGridTable& layerData, int soilType, bool 
             layerData.Cell(sand_column::kBlowCount, row).SetInteger(0);
     }
 }
+
+} // namespace corvex

@@ -8,10 +8,10 @@
 
 class QGridLayout;
 class QRadioButton;
-class TGridTable;
 
 namespace corvex {
 
+class TGridTable;
 class TMainForm;
 class TDataEdit;
 

@@ -3,6 +3,8 @@
 #include "project/domain_codes.h"
 #include "project/program_data.h"
 
+namespace corvex {
+
 namespace {
 constexpr int kSteelPipe = Code(TPileType::SteelPipe);
 constexpr int kConcrete = Code(TPileType::PrecastConcrete);
@@ -62,3 +64,5 @@ void TMaterialLogic::Store(const TMaterialChoices& c, TProgramData& p)
     p.AreaMode = c.AreaMode;
     p.SectionArea = c.SectionArea;
 }
+
+} // namespace corvex

@@ -3,6 +3,8 @@
 // cross-section area calculated from the section, and what closing the window stores.
 #include "project/domain_codes.h"
 
+namespace corvex {
+
 class TProgramData;
 
 struct TMaterialChoices {
@@ -31,3 +33,5 @@ public:
     static bool IsCircular(int pileType, bool circularShape);
     static void Store(const TMaterialChoices& choices, TProgramData& project);
 };
+
+} // namespace corvex

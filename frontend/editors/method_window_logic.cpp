@@ -7,6 +7,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 constexpr int kFhwa = Code(TDesignMethod::Fhwa);
 constexpr int kUsace = Code(TDesignMethod::Usace);
@@ -104,3 +106,5 @@ void TMethodWindowLogic::Store(const TMethodChoices& c, TProgramData& project, T
     project.CriticalDepth = c.CriticalDepth;
     if (!SiltAllowed(project.Methods)) ConvertSiltLayersToSand(tables);
 }
+
+} // namespace corvex

@@ -6,6 +6,8 @@
 
 #include "project/domain_codes.h"
 
+namespace corvex {
+
 class TProgramData;
 class TProjectTables;
 
@@ -47,3 +49,5 @@ public:
     // exactly when `visible`.
     static void SetUserColumnsVisible(TProjectTables& tables, bool visible);
 };
+
+} // namespace corvex

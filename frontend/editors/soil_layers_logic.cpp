@@ -8,6 +8,8 @@
 #include "project/number_parse.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 constexpr int kValueColumns[5] = {soil_column::kBottomDepth, soil_column::kMaxSideFriction,
                                   soil_column::kMaxEndBearing, soil_column::kSideFactor, soil_column::kEndFactor};
@@ -102,3 +104,5 @@ void TSoilLayersLogic::SetValue(int layer, int valueIndex, double value)
     Rows[static_cast<std::size_t>(layer)].Values[static_cast<std::size_t>(valueIndex)] = FormatGeneralExact(value);
     CurrentRow = layer;
 }
+
+} // namespace corvex

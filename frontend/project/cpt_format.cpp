@@ -9,6 +9,8 @@
 #include "project/cpt_gef.h"
 #include "project/number_format.h"
 
+namespace corvex {
+
 TCptFileFormat DetectCptFormat(std::string_view text)
 {
     for (std::string_view line : SplitCptLines(text)) {
@@ -95,3 +97,5 @@ std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, std::
     if (!points.empty() && (points.size() - 1) % step != 0) kept.push_back(points.back());
     return kept;
 }
+
+} // namespace corvex

@@ -12,9 +12,9 @@
 #include "project/program_data.h"
 #include "project/word_reader.h"
 
+namespace corvex {
+
 namespace {
-
-
 
 TCptProjectImport Refused(std::string message) { return {2, {}, std::move(message)}; }
 
@@ -99,3 +99,5 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
                          std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason + ").\n";
     return result;
 }
+
+} // namespace corvex

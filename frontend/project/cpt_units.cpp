@@ -6,6 +6,8 @@
 
 #include "project/domain_codes.h"
 
+namespace corvex {
+
 namespace {
 
 struct TUnitFactor {
@@ -91,3 +93,5 @@ std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, 
     return "The CPT file " + cptPath + " holds its points in " + system(fileUnits) +
            ".\rThey were converted into the project's " + system(projectUnits) + ".";
 }
+
+} // namespace corvex

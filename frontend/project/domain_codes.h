@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace corvex {
+
 // The unit system of a project (Units).
 enum class TUnitSystem : std::int32_t { English = 1, SI = 2 };
 
@@ -117,3 +119,5 @@ constexpr bool IsTaperedPile(int pileType)
     return pileType == Code(TPileType::Timber) || pileType == Code(TPileType::StepTaper) ||
            pileType == Code(TPileType::UniformTaper) || pileType == Code(TPileType::TaperedMonotube);
 }
+
+} // namespace corvex

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+namespace corvex {
+
 namespace {
 
 struct TDecimalDigits {
@@ -245,3 +247,5 @@ std::string FormatFixed(double value, int decimals)
     text.resize(written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - text.data()) : 0);
     return text;
 }
+
+} // namespace corvex

@@ -4,6 +4,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 constexpr int kApi = Code(TDesignMethod::Api);
 constexpr int kFirstOffshore = Code(kFirstOffshoreMethod);
@@ -46,3 +48,5 @@ void SetOffshoreColumnsVisible(TProjectTables& tables, bool visible)
         if (soilType == kClay) clay(tables.LayerData(layer));
     }
 }
+
+} // namespace corvex

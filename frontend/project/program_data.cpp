@@ -5,6 +5,8 @@
 #include "project/domain_codes.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 
 // Conversion factors of the scalar project values, SI to English and English to SI.
@@ -63,3 +65,5 @@ std::string ChangeFileExtension(const std::string& path, const std::string& exte
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + extension;
     return path.substr(0, dot) + extension;
 }
+
+} // namespace corvex

@@ -11,6 +11,8 @@
 
 #include "project/domain_codes.h"
 
+namespace corvex {
+
 class TProjectTables;
 class TMessageLayer;
 class TWordReader;
@@ -156,3 +158,5 @@ std::string ChangeFileExtension(const std::string& path, const std::string& exte
 
 // The text of a CPT file: the unit flag and the count, then one line per point (depth, qc).
 std::string CptFileText(int units, const std::vector<TCptPoint>& points);
+
+} // namespace corvex

@@ -11,6 +11,8 @@
 #include "project/project_tables.h"
 #include "project/word_reader.h"
 
+namespace corvex {
+
 namespace {
 
 constexpr const char* kCptReadError = "There was an error reading the input CPT file.";
@@ -342,3 +344,5 @@ int TProgramData::ReadCptWords(TWordReader& r)
     CptCount = count;
     return flag;
 }
+
+} // namespace corvex

@@ -9,6 +9,8 @@
 #include "project/project_tables.h"
 #include "project/text_lines.h"
 
+namespace corvex {
+
 namespace {
 
 const std::string kPlaceholder = "0.0";
@@ -183,3 +185,5 @@ void TProgramData::Save(TProjectTables& tables)
     if (!keepUnreadFile) unreadCptFile_.clear();
     tables.ResetChanged();
 }
+
+} // namespace corvex

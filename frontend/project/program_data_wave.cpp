@@ -9,6 +9,8 @@
 #include "project/utf8_text.h"
 #include "project/text_lines.h"
 
+namespace corvex {
+
 namespace {
 
 // Unit weight of the pile material: lb/ft^3 in English, kN/m^3 in SI.
@@ -89,3 +91,5 @@ void TProgramData::WriteWaveFile(TProjectTables& tables)
     WaveFileName = ChangeFileExtension(FileName, ".gwi");
     WriteFileReplacing(WaveFileName, WaveText(tables));
 }
+
+} // namespace corvex

@@ -9,6 +9,8 @@
 #include "project/project_tables.h"
 #include "project/units.h"
 
+namespace corvex {
+
 namespace {
 
 std::string Number(double value) { return FormatGeneral(value, 8); }
@@ -480,3 +482,5 @@ std::string EditorTitle(TCheckEditor editor, bool circular)
     }
     return "";
 }
+
+} // namespace corvex

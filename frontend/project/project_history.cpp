@@ -5,6 +5,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 TProjectSnapshot TakeSnapshot(const TProgramData& project, TProjectTables& tables)
 {
     return {project.ProjectText(tables), project.CptText()};
@@ -45,3 +47,5 @@ const TProjectSnapshot& TProjectHistory::Redo()
     if (CanRedo()) ++position_;
     return Current();
 }
+
+} // namespace corvex

@@ -9,6 +9,8 @@
 #include "project/grid_table.h"
 #include "project/table_registry.h"
 
+namespace corvex {
+
 // Column indices of the soil layer table `D`.
 namespace soil_column {
 inline constexpr int kSoilType = 0;
@@ -97,3 +99,5 @@ public:
     TGridTable SoilProfile;
     TGridTable tblClay2;
 };
+
+} // namespace corvex

@@ -6,6 +6,8 @@
 
 #include "project/domain_codes.h"
 
+namespace corvex {
+
 namespace units {
 
 inline constexpr int kEnglish = Code(TUnitSystem::English);
@@ -24,3 +26,5 @@ std::string HeadingName(const std::string& code, int system);
 std::string FieldName(const std::string& code, int system);
 
 } // namespace units
+
+} // namespace corvex

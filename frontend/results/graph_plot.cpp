@@ -85,7 +85,7 @@ int TGraphPlot::PointCount() const {
 
 std::string TGraphPlot::DisplayName(const TLine& curve) const {
   if (!curve.Name.empty()) return curve.Name;
-  return CurveName + FormatGeneral(curve.Number, 15);
+  return CurveName + FormatGraphNumber(curve.Number, 15);
 }
 
 void TGraphPlot::ShowPlot() {

@@ -68,7 +68,7 @@ void ReadTzCurves(TWordReader& reader, TGraphPlot& graph, int count, int units,
     reader.ReadInteger();
     const double depth = reader.ReadFloat();
     depths.push_back(depth);
-    graph.Lines(c).Name = FormatGeneral(depth, 15) + (IsEnglish(units) ? " ft" : " m");
+    graph.Lines(c).Name = FormatGraphNumber(depth, 15) + (IsEnglish(units) ? " ft" : " m");
     for (int k = 0; k < kCurvePoints; ++k) {
       TFloatPoint& p = graph.Points(c, k);
       p.Y = reader.ReadFloat();

@@ -86,7 +86,7 @@ double SideDepthAt(const TSideRange& view, int clientHeight, int y) {
 namespace {
 
 std::string DepthRange(const TSideLayer& layer) {
-  return "depth= " + FormatGeneral(layer.Top, 15) + " - " + FormatGeneral(layer.Bottom, 15);
+  return "depth= " + FormatGraphNumber(layer.Top, 15) + " - " + FormatGraphNumber(layer.Bottom, 15);
 }
 
 }  // namespace

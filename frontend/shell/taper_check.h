@@ -6,9 +6,9 @@
 
 #include "project/domain_codes.h"
 
-class TProgramData;
-
 namespace corvex {
+
+class TProgramData;
 
 struct TaperInput {
   int units = Code(TUnitSystem::English);  // TUnitSystem code: English (ft, in) or SI (m, mm)
