@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "project/cpt_project_import.h"
+#include "project/domain_codes.h"
 #include "project/message_layer.h"
+#include "project/number_format.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
@@ -72,14 +74,7 @@ const char* statusText(int32_t status) {
   }
 }
 
-std::string fixed(double value, int decimals) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.setf(std::ios::fixed);
-  out.precision(decimals);
-  out << value;
-  return out.str();
-}
+
 
 // The whole text of a file, or nothing when it cannot be opened.
 std::optional<std::string> fileText(const std::string& path) {
@@ -108,13 +103,13 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths,
     std::cout << "No capacities in the plot-data file.\n";
     return;
   }
-  const bool english = summary.UnitSystem == 1;
+  const bool english = corvex::IsEnglish(summary.UnitSystem);
   std::cout << "Ultimate capacity at the pile tip:\n";
   for (const auto& tip : summary.Capacities) {
     std::string name = tip.Method;
     name.resize(16, ' ');
-    std::cout << "  " << name << fixed(tip.Ultimate, 1) << (english ? " kip" : " kN")
-              << " at a penetration of " << fixed(tip.Penetration, 2) << (english ? " ft" : " m")
+    std::cout << "  " << name << corvex::FormatFixed(tip.Ultimate, 1) << (english ? " kip" : " kN")
+              << " at a penetration of " << corvex::FormatFixed(tip.Penetration, 2) << (english ? " ft" : " m")
               << "\n";
   }
 }
@@ -129,15 +124,15 @@ std::string printable(std::string text) {
 
 // Messages that the main window shows in message boxes go to the error stream here. While
 // held they wait, so that reading the results ahead of the summary keeps them after it.
-class TConsoleMessages : public TMessageLayer {
+class TConsoleMessages : public corvex::TMessageLayer {
  public:
   void ShowMessage(const std::string& text) override { print(text); }
   void Information(const std::string& text) override { print(text); }
   void Warning(const std::string& text) override { print(text); }
   // Nothing is asked of a batch run: a question is answered No.
-  TMessageAnswer Confirm(const std::string& text) override {
+  corvex::TMessageAnswer Confirm(const std::string& text) override {
     print(text);
-    return TMessageAnswer::No;
+    return corvex::TMessageAnswer::No;
   }
   void Hold() { held_ = true; }
   void Release() {
@@ -265,7 +260,7 @@ int main(int argc, char** argv) {
   }
 
   if (!cptSource.empty()) {
-    const TCptProjectImport imported = ImportCptIntoProject(cptSource, projectFile, thinCpt);
+    const corvex::TCptProjectImport imported = corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt);
     std::cout << imported.Report;
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
@@ -276,13 +271,13 @@ int main(int argc, char** argv) {
     return corvex::RunStudyCommand(study, std::cout, std::cerr);
   }
 
-  const std::vector<TCheckFinding> findings = CheckProjectFile(projectFile);
+  const std::vector<corvex::TCheckFinding> findings = corvex::CheckProjectFile(projectFile);
   if (checkOnly) {
-    std::cout << FindingLines(findings);
-    return HasErrors(findings) ? kExitCheckFailed : 0;
+    std::cout << corvex::FindingLines(findings);
+    return corvex::HasErrors(findings) ? kExitCheckFailed : 0;
   }
-  std::cerr << FindingLines(findings);
-  if (HasErrors(findings)) return kExitRefused;
+  std::cerr << corvex::FindingLines(findings);
+  if (corvex::HasErrors(findings)) return kExitRefused;
 
   corvex::TAnalysisRun run(corvex::ProgramFolder());
   const corvex::TAnalysisResult result = run.Run(projectFile);

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/word_reader.h"
 
+namespace corvex {
+
 double ConvertedCptValue(TCptConversion conversion, double v, double ua, int units)
 {
     switch (conversion) {
-    case TCptConversion::Spt: return units == 2 ? ua * v / 280 : ua * v * 47.875 / 280;
+    case TCptConversion::Spt: return IsSI(units) ? ua * v / 280 : ua * v * 47.875 / 280;
     case TCptConversion::Su: return ua * v / 15;
     default: return ua * v;
     }
@@ -17,7 +20,7 @@ double ConvertedCptValue(TCptConversion conversion, double v, double ua, int uni
 
 TCptGraphTexts CptGraphTexts(TCptConversion conversion, int units)
 {
-    const bool si = units == 2;
+    const bool si = IsSI(units);
     const std::string depth = si ? "Depth, m" : "Depth, ft";
     switch (conversion) {
     case TCptConversion::Spt: return {"Converted SPT from CPT Data", "SPT, N", depth, "Converted SPT"};
@@ -56,3 +59,5 @@ bool ImportCpt(const TCptImportSettings& s, TCptConversion conversion, int units
     }
     return true;
 }
+
+} // namespace corvex

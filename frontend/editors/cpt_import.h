@@ -7,6 +7,8 @@
 
 #include "project/program_data.h"
 
+namespace corvex {
+
 class TMessageLayer;
 
 enum class TCptConversion { Qc, Spt, Su };
@@ -34,3 +36,5 @@ TCptGraphTexts CptGraphTexts(TCptConversion conversion, int units);
 // reading the input CPT file." and returns false; the points read before it stay in `points`.
 bool ImportCpt(const TCptImportSettings& settings, TCptConversion conversion, int units,
                std::vector<TCptPoint>& points, TMessageLayer& messages);
+
+} // namespace corvex

@@ -15,6 +15,7 @@
 #include "editors/cpt_import.h"
 #include "plots/plot_form.h"
 #include "project/cpt_units.h"
+#include "project/domain_codes.h"
 #include "results/graph_plot.h"
 
 namespace corvex {
@@ -99,7 +100,7 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   Table = new QTableWidget(0, 2, this);
   Table->setObjectName("PointTable");
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const bool si = units_ == 2;
+  const bool si = IsSI(units_);
   Table->setHorizontalHeaderLabels({si ? "Depth, m" : "Depth, ft", si ? "Qc, kPa" : "Qc, ksf"});
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Table->setMinimumWidth(240);

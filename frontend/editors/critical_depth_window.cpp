@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "qt/data_edit.h"
 #include "qt/editor_host.h"
@@ -49,7 +50,7 @@ void TDlgBlock::ShowField() {
 void TDlgBlock::LoadControls() {
   const TProgramData& p = Project();
   DepthField->SetUnits(p.Units);
-  if (p.CriticalDepthMode >= 0 && p.CriticalDepthMode <= 2) Options[p.CriticalDepthMode]->setChecked(true);
+  if (IsCode<TCriticalDepthMode>(p.CriticalDepthMode)) Options[p.CriticalDepthMode]->setChecked(true);
   DepthField->SetNumber(p.CriticalDepth);
   ShowField();
 }

@@ -7,10 +7,9 @@
 #include "editors/editor_kind.h"
 #include "qt/editor_host.h"
 
-class TGridTable;
-
 namespace corvex {
 
+class TGridTable;
 class TEditorWindow;
 
 // The opener the program installs in the main window.

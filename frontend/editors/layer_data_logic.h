@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TProgramData;
 class TGridTable;
 
@@ -32,3 +34,5 @@ public:
     // Keeps only the chosen input of sand and silt: the other one is set to 0 at top and bottom.
     static void KeepChosenInput(TGridTable& layerData, int soilType, bool blowCounts);
 };
+
+} // namespace corvex

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "editors/layer_data_logic.h"
+#include "project/domain_codes.h"
 #include "project/grid_column_kinds.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
@@ -56,7 +57,7 @@ TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent
     for (const std::string& line : ko.Texts) heading(QString::fromStdString(line), ko.HeadingEnabled);
     AddItem("3a. Coefficient of Lateral Earth Pressure, Ko", sand_column::kKo, r++);
     AddItem("3b. Bearing Capacity Factor, Nq", sand_column::kNq, r++);
-    heading("4. Data for User-Specified Load Transfers", p.Method(5) == 1);
+    heading("4. Data for User-Specified Load Transfers", IsOn(p.Method(TDesignMethod::UserSpecified)));
     AddItem("4a. Unit Skin Friction", sand_column::kUserSkinFriction, r++);
     AddItem("4b. Unit End Bearing", sand_column::kUserEndBearing, r++);
     AddItem("5. Qc from Cone Penetration Data", sand_column::kQc, r++);
@@ -64,12 +65,13 @@ TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent
     AddItem("1. Effective Unit Weight", clay_column::kUnitWeight, r++);
     AddItem("2. Undrained Shear Strength", clay_column::kUndrainedShear, r++);
     AddItem("3. Remolded Shear Strength", clay_column::kRemoldedShear, r++);
-    heading("(Remolded shear strength is used for open-ended pipe piles)", p.PileType == 1);
-    heading("4. Data for User-Specified Load Transfers", p.Method(5) == 1);
+    heading("(Remolded shear strength is used for open-ended pipe piles)", p.PileType == Code(TPileType::SteelPipe));
+    heading("4. Data for User-Specified Load Transfers", IsOn(p.Method(TDesignMethod::UserSpecified)));
     AddItem("4a. Unit Skin Friction", clay_column::kUserSkinFriction, r++);
     AddItem("4b. Unit End Bearing", clay_column::kUserEndBearing, r++);
     AddItem("5. Qc from Cone Penetration Data", clay_column::kQc, r++);
-    if (p.OffshoreEdition == 1) heading("6. Data for ICP/MTD Computation Method", p.Method(7) == 1);
+    if (IsOn(p.OffshoreEdition))
+      heading("6. Data for ICP/MTD Computation Method", IsOn(p.Method(TDesignMethod::IcpMtd)));
     AddItem("6a. Plasticity Index, PI(%)", clay_column::kPlasticIndex, r++);
     AddItem("6b. Yield STress Ratio, YSR", clay_column::kYieldStressRatio, r++);
   } else {

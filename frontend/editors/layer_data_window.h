@@ -8,11 +8,11 @@
 
 class QGridLayout;
 class QRadioButton;
-class TGridTable;
 
 namespace corvex {
 
 class TEditorHost;
+class TGridTable;
 class TDataEdit;
 
 class TDlgSoils : public QDialog {

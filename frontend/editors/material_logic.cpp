@@ -1,15 +1,14 @@
 #include "editors/material_logic.h"
 
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 
+namespace corvex {
+
 namespace {
-constexpr int kSteelPipe = 1;
-constexpr int kTimber = 2;
-constexpr int kConcrete = 3;
-constexpr int kStepTaper = 4;
-constexpr int kUniformTaper = 5;
-constexpr int kHPile = 6;
-constexpr int kMonotube = 7;
+constexpr int kSteelPipe = Code(TPileType::SteelPipe);
+constexpr int kConcrete = Code(TPileType::PrecastConcrete);
+constexpr int kHPile = Code(TPileType::HPile);
 // The constant of the area formula as the program has always used it.
 constexpr double kPi = 3.1416;
 } // namespace
@@ -32,12 +31,10 @@ TMaterialChoices TMaterialLogic::Load(const TProgramData& p)
 TMaterialEnabling TMaterialLogic::Enabling(const TMaterialChoices& c, const TProgramData& p)
 {
     TMaterialEnabling e;
-    const bool tapered = c.PileType == kTimber || c.PileType == kStepTaper || c.PileType == kUniformTaper ||
-                         c.PileType == kMonotube;
-    e.Taper = p.Method(1) == 1 && tapered;
+    e.Taper = IsOn(p.Method(TDesignMethod::Fhwa)) && IsTaperedPile(c.PileType);
     e.ShapeChoice = c.PileType == kConcrete;
-    e.ConstantArea = c.AreaMode == 1;
-    e.AreaTable = c.AreaMode == 2;
+    e.ConstantArea = c.AreaMode == Code(TAreaMode::Constant);
+    e.AreaTable = c.AreaMode == Code(TAreaMode::AlongPile);
     return e;
 }
 
@@ -47,7 +44,7 @@ double TMaterialLogic::CalculatedArea(const TMaterialChoices& c, const TProgramD
     const double od = p.OuterDiameter;
     const double id = p.InnerDiameter;
     double area = c.PileType == kSteelPipe ? kPi * (od * od - id * id) / 4 : kPi * od * od / 4;
-    if (p.Units == 2) area /= 1000000; // mm^2 to m^2
+    if (IsSI(p.Units)) area /= 1000000; // mm^2 to m^2
     return area;
 }
 
@@ -62,8 +59,10 @@ void TMaterialLogic::Store(const TMaterialChoices& c, TProgramData& p)
 {
     p.PileType = c.PileType;
     p.Circular = IsCircular(c.PileType, c.CircularShape);
-    p.TaperAngle = p.Method(1) == 1 ? c.TaperAngle : 0.0;
+    p.TaperAngle = IsOn(p.Method(TDesignMethod::Fhwa)) ? c.TaperAngle : 0.0;
     p.Modulus = c.Modulus;
     p.AreaMode = c.AreaMode;
     p.SectionArea = c.SectionArea;
 }
+
+} // namespace corvex

@@ -1,12 +1,16 @@
 #pragma once
 // The rules of the pile-material window without its widgets: which fields are enabled, the
 // cross-section area calculated from the section, and what closing the window stores.
+#include "project/domain_codes.h"
+
+namespace corvex {
+
 class TProgramData;
 
 struct TMaterialChoices {
-    int PileType = 1;          // 1 ... 7
+    int PileType = Code(TPileType::SteelPipe);  // a TPileType code
     bool CircularShape = true; // precast concrete: "Circular/Tubular" (else square/rectangular)
-    int AreaMode = 0;          // 0 calculated, 1 constant, 2 along the pile
+    int AreaMode = Code(TAreaMode::FromSection); // a TAreaMode code
     double TaperAngle = 0.0;
     double Modulus = 0.0;
     double SectionArea = 0.0;
@@ -29,3 +33,5 @@ public:
     static bool IsCircular(int pileType, bool circularShape);
     static void Store(const TMaterialChoices& choices, TProgramData& project);
 };
+
+} // namespace corvex

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_opener.h"
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "qt/data_edit.h"
 #include "qt/editor_host.h"
@@ -189,7 +190,7 @@ void TfrmWaterDepth::ShowChoices(const TMethodChoices& c) {
   (c.Tension ? OptTension : OptCompression)->setChecked(true);
   (c.Drained ? OptDrain : OptUndrain)->setChecked(true);
   (c.Reduced ? OptLow : OptHigh)->setChecked(true);
-  if (c.CriticalDepthMode >= 0 && c.CriticalDepthMode <= 2) CriticalOptions[c.CriticalDepthMode]->setChecked(true);
+  if (IsCode<TCriticalDepthMode>(c.CriticalDepthMode)) CriticalOptions[c.CriticalDepthMode]->setChecked(true);
 }
 
 void TfrmWaterDepth::ShowWindows() {

@@ -3,28 +3,33 @@
 #include <numeric>
 
 #include "editors/soil_type_change.h"
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
-constexpr int kFhwa = 1;
-constexpr int kUsace = 2;
-constexpr int kApi = 4;
-constexpr int kUserSpecified = 5;
-constexpr int kIcpMtd = 7;
+constexpr int kFhwa = Code(TDesignMethod::Fhwa);
+constexpr int kUsace = Code(TDesignMethod::Usace);
+constexpr int kApi = Code(TDesignMethod::Api);
+constexpr int kUserSpecified = Code(TDesignMethod::UserSpecified);
+constexpr int kIcpMtd = Code(TDesignMethod::IcpMtd);
+constexpr int kFirstOffshore = Code(kFirstOffshoreMethod);
 
 bool IsChecked(const TMethodChoices& c, int code) { return c.Checked[static_cast<std::size_t>(code - 1)]; }
+std::int32_t OnOff(bool on) { return Code(on ? TSwitch::On : TSwitch::Off); }
 } // namespace
 
 TMethodChoices TMethodWindowLogic::Load(const TProgramData& project)
 {
     TMethodChoices c;
     c.TransferMethod = project.TransferMethod;
-    for (int k = 1; k <= 9; ++k) c.Checked[static_cast<std::size_t>(k - 1)] = project.Method(k) == 1;
-    c.Tension = project.LoadingType == 1;
+    for (int k = 1; k <= kDesignMethodCount; ++k) c.Checked[static_cast<std::size_t>(k - 1)] = IsOn(project.Method(k));
+    c.Tension = project.LoadingType == Code(TLoading::Tension);
     c.TensionFactor = project.TensionFactor;
-    c.Drained = project.DrainedClay == 1;
-    c.Reduced = project.ReducedCurves == 1;
+    c.Drained = project.DrainedClay == Code(TClayCondition::Drained);
+    c.Reduced = project.ReducedCurves == Code(TCurveFactors::Reduced);
     c.CriticalDepthMode = project.CriticalDepthMode;
     c.CriticalDepth = project.CriticalDepth;
     ApplyRules(c);
@@ -33,20 +38,20 @@ TMethodChoices TMethodWindowLogic::Load(const TProgramData& project)
 
 void TMethodWindowLogic::ApplyRules(TMethodChoices& choices)
 {
-    if (choices.TransferMethod >= 1 && choices.TransferMethod <= 9)
+    if (IsCode<TDesignMethod>(choices.TransferMethod))
         choices.Checked[static_cast<std::size_t>(choices.TransferMethod - 1)] = true;
 }
 
 TMethodEnabling TMethodWindowLogic::Enabling(const TMethodChoices& c, int offshoreEdition)
 {
     TMethodEnabling e;
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= kDesignMethodCount; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         e.LsVisible[i] = c.TransferMethod == k;
-        e.MethodEnabled[i] = k <= 5 || offshoreEdition == 1;
+        e.MethodEnabled[i] = k < kFirstOffshore || IsOn(offshoreEdition);
     }
     e.CriticalChoices = IsChecked(c, kUsace);
-    e.CriticalField = e.CriticalChoices && c.CriticalDepthMode == 2;
+    e.CriticalField = e.CriticalChoices && c.CriticalDepthMode == Code(TCriticalDepthMode::UserSpecified);
     e.DrainChoice = IsChecked(c, kIcpMtd) && e.MethodEnabled[kIcpMtd - 1];
     e.TensionField = c.Tension && IsChecked(c, kApi);
     return e;
@@ -54,8 +59,8 @@ TMethodEnabling TMethodWindowLogic::Enabling(const TMethodChoices& c, int offsho
 
 void TMethodWindowLogic::SelectAll(TMethodChoices& c, int offshoreEdition)
 {
-    for (int k = 1; k <= 9; ++k)
-        if (k <= 5 || offshoreEdition == 1) c.Checked[static_cast<std::size_t>(k - 1)] = true;
+    for (int k = 1; k <= kDesignMethodCount; ++k)
+        if (k < kFirstOffshore || IsOn(offshoreEdition)) c.Checked[static_cast<std::size_t>(k - 1)] = true;
 }
 
 void TMethodWindowLogic::ClearSelections(TMethodChoices& c)
@@ -64,9 +69,9 @@ void TMethodWindowLogic::ClearSelections(TMethodChoices& c)
     ApplyRules(c);
 }
 
-bool TMethodWindowLogic::SiltAllowed(const std::array<int, 9>& methods)
+bool TMethodWindowLogic::SiltAllowed(const std::array<int, kDesignMethodCount>& methods)
 {
-    return methods[kUsace - 1] == 1 && std::accumulate(methods.begin(), methods.end(), 0) == 1;
+    return IsOn(methods[kUsace - 1]) && std::accumulate(methods.begin(), methods.end(), 0) == 1;
 }
 
 void TMethodWindowLogic::SetUserColumnsVisible(TProjectTables& tables, bool visible)
@@ -87,17 +92,19 @@ void TMethodWindowLogic::Store(const TMethodChoices& c, TProgramData& project, T
     // The user unit values are kept, and shown in the table windows, while the user-specified
     // method is chosen in either place.
     SetUserColumnsVisible(tables, c.TransferMethod == kUserSpecified || IsChecked(c, kUserSpecified));
-    for (int k = 1; k <= 9; ++k) project.Method(k) = IsChecked(c, k) ? 1 : 0;
+    for (int k = 1; k <= kDesignMethodCount; ++k) project.Method(k) = OnOff(IsChecked(c, k));
     if (c.Tension) {
-        project.LoadingType = 1;
+        project.LoadingType = Code(TLoading::Tension);
         project.TensionFactor = c.TensionFactor;
     } else {
-        project.LoadingType = 0;
+        project.LoadingType = Code(TLoading::Compression);
         project.TensionFactor = 1.0;
     }
-    project.DrainedClay = c.Drained ? 1 : 0;
-    project.ReducedCurves = c.Reduced ? 1 : 0;
+    project.DrainedClay = Code(c.Drained ? TClayCondition::Drained : TClayCondition::Undrained);
+    project.ReducedCurves = Code(c.Reduced ? TCurveFactors::Reduced : TCurveFactors::Unfactored);
     project.CriticalDepthMode = c.CriticalDepthMode;
     project.CriticalDepth = c.CriticalDepth;
     if (!SiltAllowed(project.Methods)) ConvertSiltLayersToSand(tables);
 }
+
+} // namespace corvex

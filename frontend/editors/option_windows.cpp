@@ -12,6 +12,7 @@
 
 #include "editors/editor_opener.h"
 #include "editors/option_windows_logic.h"
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "qt/close_button.h"
@@ -141,10 +142,10 @@ TDlgTZPrint::TDlgTZPrint(TEditorHost& host, QWidget* parent) : TEditorWindow(hos
 }
 
 void TDlgTZPrint::LoadControls() {
-  ChkPrint->setChecked(Project().ExtraTZ == 1);
+  ChkPrint->setChecked(IsOn(Project().ExtraTZ));
   EditDepths->setEnabled(ChkPrint->isChecked());
 }
 
-void TDlgTZPrint::StoreControls() { Project().ExtraTZ = ChkPrint->isChecked() ? 1 : 0; }
+void TDlgTZPrint::StoreControls() { Project().ExtraTZ = Code(ChkPrint->isChecked() ? TSwitch::On : TSwitch::Off); }
 
 }  // namespace corvex

@@ -5,6 +5,8 @@
 #include "project/program_data.h"
 #include "project/utf8_text.h"
 
+namespace corvex {
+
 double ShownIncrement(double increment) { return increment < 0.000001 ? 1.0 : increment; }
 
 int StoredPrintEvery(double fieldValue) { return static_cast<int>(std::lround(fieldValue)); }
@@ -26,3 +28,5 @@ std::string TitleLine(const std::string& text)
         if (c != '\r' && c != '\n') line += c;
     return CutToCharacters(line, 80);
 }
+
+} // namespace corvex

@@ -3,6 +3,8 @@
 // title and the extra t-z depths switch.
 #include <string>
 
+namespace corvex {
+
 class TProgramData;
 
 // The increment as the control-options window shows it: a length that is practically zero is
@@ -17,3 +19,5 @@ bool StoreTitle(TProgramData& project, const std::string& title, const std::stri
                 const std::string& jobNumber);
 // A title as the one-line field takes it: line breaks removed, at most 80 characters.
 std::string TitleLine(const std::string& text);
+
+} // namespace corvex

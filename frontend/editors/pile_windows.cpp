@@ -13,6 +13,7 @@
 #include "editors/editor_opener.h"
 #include "editors/pile_picture.h"
 #include "editors/section_examples.h"
+#include "project/domain_codes.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
@@ -148,9 +149,9 @@ void TfrmMaterial::LoadControls() {
   deModulus->SetNumber(c.Modulus);
   deAngle->SetNumber(c.TaperAngle);
   DeSection->SetNumber(c.SectionArea);
-  if (c.PileType >= 1 && c.PileType <= 7) TypeOptions[c.PileType - 1]->setChecked(true);
+  if (IsCode<TPileType>(c.PileType)) TypeOptions[c.PileType - 1]->setChecked(true);
   (c.CircularShape ? OptDrain : OptUndrain)->setChecked(true);
-  if (c.AreaMode >= 0 && c.AreaMode <= 2) AreaOptions[c.AreaMode]->setChecked(true);
+  if (IsCode<TAreaMode>(c.AreaMode)) AreaOptions[c.AreaMode]->setChecked(true);
   ShowWindows();
 }
 
@@ -243,7 +244,7 @@ void TfrmShaftpeneta::LoadControls() {
   DataEdit11->SetNumber(p.EndSectionLength);
   DataEdit12->SetNumber(p.EndSectionDiameter);
   DataEdit13->SetNumber(p.ZeroFrictionLength);
-  const bool steel = p.PileType == 1;
+  const bool steel = p.PileType == Code(TPileType::SteelPipe);
   for (TDataEdit* f : {DataEdit9, DataEdit11, DataEdit12}) {
     f->setEnabled(steel);
     if (!steel) f->SetNumber(0);
@@ -251,7 +252,7 @@ void TfrmShaftpeneta::LoadControls() {
   for (QWidget* mark : steelOnlyMarks_) mark->setEnabled(steel);
   note_->setEnabled(steel);
   PlugGroup->setVisible(steel);
-  if (p.PlugMode >= 0 && p.PlugMode <= 2) PlugOptions[p.PlugMode]->setChecked(true);
+  if (IsCode<TPlugMode>(p.PlugMode)) PlugOptions[p.PlugMode]->setChecked(true);
 }
 
 void TfrmShaftpeneta::StoreControls() {

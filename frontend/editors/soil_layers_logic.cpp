@@ -3,9 +3,12 @@
 #include <numeric>
 
 #include "editors/soil_type_change.h"
+#include "project/domain_codes.h"
 #include "project/number_format.h"
 #include "project/number_parse.h"
 #include "project/project_tables.h"
+
+namespace corvex {
 
 namespace {
 constexpr int kValueColumns[5] = {soil_column::kBottomDepth, soil_column::kMaxSideFriction,
@@ -25,7 +28,7 @@ std::array<std::string, 7> TSoilLayersLogic::HeaderRow0()
 
 std::array<std::string, 7> TSoilLayersLogic::HeaderRow1(int units)
 {
-    const bool si = units == 2;
+    const bool si = IsSI(units);
     const std::string stress = si ? "       (kN/m^2)    " : "       (lb/ft^2)    ";
     return {"        ", "           ", si ? " of each layer (m) " : " of each layer (ft) ", stress, stress,
             " Factors on Side Friction ", "  Factors on End Bearing "};
@@ -101,3 +104,5 @@ void TSoilLayersLogic::SetValue(int layer, int valueIndex, double value)
     Rows[static_cast<std::size_t>(layer)].Values[static_cast<std::size_t>(valueIndex)] = FormatGeneralExact(value);
     CurrentRow = layer;
 }
+
+} // namespace corvex

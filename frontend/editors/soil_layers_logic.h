@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TProjectTables;
 
 struct TLayerRow {
@@ -47,3 +49,5 @@ public:
     std::vector<TLayerRow> Rows;
     int CurrentRow = 0; // 0-based layer index
 };
+
+} // namespace corvex

@@ -6,6 +6,8 @@
 
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
 
 // Pairs (column in the old type's table, column in the new type's table) kept by a change.
@@ -99,3 +101,5 @@ void ConvertSiltLayersToSand(TProjectTables& tables)
     for (int layer = 0; layer < tables.D.RowCount(); ++layer)
         if (tables.D.Cell(soil_column::kSoilType, layer).AsInteger() == kSilt) ChangeSoilType(tables, layer, kSand);
 }
+
+} // namespace corvex

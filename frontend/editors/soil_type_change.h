@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TProjectTables;
 
 // Changes the soil type of layer `layer` (0-based row of D) to `newType` (1 sand, 2 clay,
@@ -23,3 +25,5 @@ std::vector<std::string> ValuesClearedByTypeChange(TProjectTables& tables, int l
 // The question asked before such a change, e.g. "Changing layer 3 from Sand to Clay clears its
 // friction angle, blow counts, Ko and Nq. Continue?".
 std::string TypeChangeQuestion(int layerNumber, int oldType, int newType, const std::vector<std::string>& cleared);
+
+} // namespace corvex

@@ -8,9 +8,10 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TGridTable;
 
 namespace corvex {
+
+class TGridTable;
 
 class TTableForm : public TEditorWindow {
   Q_OBJECT

@@ -6,6 +6,8 @@
 #include "project/grid_table.h"
 #include "project/units.h"
 
+namespace corvex {
+
 std::string TTableFormLogic::Caption(const TGridTable& table)
 {
     std::vector<int> numbers;
@@ -46,3 +48,5 @@ bool TTableFormLogic::DeleteEnabled(const TGridTable& table) { return table.RowC
 bool TTableFormLogic::RowInRange(const TGridTable& table, int row) { return row >= 0 && row < table.RowCount(); }
 
 std::string TTableFormLogic::RowHeaderSizingText(const TGridTable& table) { return table.TopLeft + "  "; }
+
+} // namespace corvex

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TGridTable;
 
 class TTableFormLogic {
@@ -26,3 +28,5 @@ public:
     // the top-left text followed by two blanks.
     static std::string RowHeaderSizingText(const TGridTable& table);
 };
+
+} // namespace corvex

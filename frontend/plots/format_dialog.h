@@ -12,9 +12,10 @@
 
 class QLineEdit;
 class QRadioButton;
-class TMessageLayer;
 
 namespace corvex {
+
+class TMessageLayer;
 
 class TdlgFormat : public QDialog {
   Q_OBJECT

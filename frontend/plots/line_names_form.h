@@ -11,9 +11,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TMessageLayer;
 
 namespace corvex {
+
+class TMessageLayer;
 
 class TfrmLineNames : public QDialog {
   Q_OBJECT

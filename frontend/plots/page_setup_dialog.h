@@ -9,9 +9,10 @@
 class QDialog;
 class QPrinter;
 class QWidget;
-class TMessageLayer;
 
 namespace corvex {
+
+class TMessageLayer;
 
 class TPageSetupDialog {
  public:

@@ -10,10 +10,10 @@
 #include <functional>
 
 class QDialog;
-class TMessageLayer;
 
 namespace corvex {
 
+class TMessageLayer;
 class TPlotForm;
 
 // Size of an exported picture: inches and pixels per inch (the Save Attributes choices).

@@ -12,10 +12,10 @@
 
 class QDialog;
 class QPrinter;
-class TMessageLayer;
 
 namespace corvex {
 
+class TMessageLayer;
 class TPlotForm;
 
 class TPlotCommands : public QObject {

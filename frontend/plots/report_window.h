@@ -19,9 +19,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
 class QToolBar;
-class TMessageLayer;
 
 namespace corvex {
+
+class TMessageLayer;
 
 class TReportWindow : public QMainWindow, public TPrintableWindow {
   Q_OBJECT

@@ -14,9 +14,10 @@ class QMdiArea;
 class QDialog;
 class QPrinter;
 class QPushButton;
-class TMessageLayer;
 
 namespace corvex {
+
+class TMessageLayer;
 
 class TDlgSideView : public QWidget {
   Q_OBJECT

@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace corvex {
+
 class EAssignError : public std::runtime_error {
 public:
     explicit EAssignError(const std::string& message) : std::runtime_error(message) {}
 };
+
+} // namespace corvex

@@ -12,6 +12,8 @@
 
 #include "project/in_out_error.h"
 
+namespace corvex {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,3 +150,5 @@ void WriteFileReplacing(const std::string& path, const std::string& content)
 {
     WriteFilesReplacing({{path, content}});
 }
+
+} // namespace corvex

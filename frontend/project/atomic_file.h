@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 struct TFileContent {
     std::string Path;
     std::string Text;
@@ -19,3 +21,5 @@ void WriteFilesReplacing(const std::vector<TFileContent>& files);
 
 // One file alone.
 void WriteFileReplacing(const std::string& path, const std::string& content);
+
+} // namespace corvex

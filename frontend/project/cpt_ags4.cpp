@@ -4,6 +4,8 @@
 
 #include "project/cpt_units.h"
 
+namespace corvex {
+
 namespace {
 
 struct TPush {
@@ -200,3 +202,5 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text)
     if (soundings.empty()) throw ECptFileError(0, "the SCPT group holds no readings of depth and cone resistance");
     return soundings;
 }
+
+} // namespace corvex

@@ -10,6 +10,8 @@
 
 #include "project/cpt_import_result.h"
 
+namespace corvex {
+
 // Every sounding of the file. Raises ECptFileError for a file that cannot be read or that has
 // no SCPT readings.
 std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text);
@@ -17,3 +19,5 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text);
 // The fields of one AGS4 line: quotes removed, "" inside quotes read as one quote, commas
 // inside quotes kept. False when a quote is left open.
 bool SplitAgs4Fields(std::string_view line, std::vector<std::string>& fields);
+
+} // namespace corvex

@@ -5,6 +5,8 @@
 
 #include "project/cpt_units.h"
 
+namespace corvex {
+
 namespace {
 
 char SeparatorOf(std::string_view header)
@@ -162,3 +164,5 @@ TCptSounding ReadCsvCpt(std::string_view text, const TCsvColumnChoice& choice)
     collector.FinishInto(sounding);
     return sounding;
 }
+
+} // namespace corvex

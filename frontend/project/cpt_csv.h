@@ -10,6 +10,8 @@
 
 #include "project/cpt_import_result.h"
 
+namespace corvex {
+
 struct TCsvColumnChoice {
     int DepthColumn = -1; // from 0; -1: found by name
     int QcColumn = -1;
@@ -29,3 +31,5 @@ TCsvHeader ReadCsvHeader(std::string_view text);
 
 // Raises ECptFileError for a file that cannot be read.
 TCptSounding ReadCsvCpt(std::string_view text, const TCsvColumnChoice& choice = {});
+
+} // namespace corvex

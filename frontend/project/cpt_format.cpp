@@ -7,20 +7,9 @@
 
 #include "project/cpt_ags4.h"
 #include "project/cpt_gef.h"
+#include "project/number_format.h"
 
-namespace {
-
-std::string Fixed(double value, int decimals)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.setf(std::ios::fixed);
-    out.precision(decimals);
-    out << value;
-    return out.str();
-}
-
-} // namespace
+namespace corvex {
 
 TCptFileFormat DetectCptFormat(std::string_view text)
 {
@@ -77,7 +66,7 @@ std::string CptSoundingSummary(const TCptSounding& s)
     text += "Units in the file: depth " + s.DepthUnit + ", cone resistance " + s.QcUnit + "\n";
     text += "Points: " + std::to_string(s.Points.size()) + "\n";
     if (!s.Points.empty())
-        text += "Depth range: " + Fixed(s.Points.front().Y, 2) + " m to " + Fixed(s.Points.back().Y, 2) + " m\n";
+        text += "Depth range: " + FormatFixed(s.Points.front().Y, 2) + " m to " + FormatFixed(s.Points.back().Y, 2) + " m\n";
     if (!s.Skipped.empty()) {
         text += "Rows skipped: " + std::to_string(s.Skipped.size()) + "\n";
         const std::size_t shown = std::min<std::size_t>(s.Skipped.size(), 10);
@@ -108,3 +97,5 @@ std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, std::
     if (!points.empty() && (points.size() - 1) % step != 0) kept.push_back(points.back());
     return kept;
 }
+
+} // namespace corvex

@@ -10,6 +10,8 @@
 #include "project/cpt_csv.h"
 #include "project/cpt_import_result.h"
 
+namespace corvex {
+
 enum class TCptFileFormat { Gef, Ags4, Csv };
 
 // GEF when the text opens with "#GEFID", AGS4 when its first row is a quoted "GROUP" row,
@@ -36,3 +38,5 @@ inline constexpr std::size_t kMaxEngineCptPoints = 1000;
 std::size_t CptThinningStep(std::size_t count, std::size_t limit = kMaxEngineCptPoints);
 // Every k-th point from the first, plus the last point.
 std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, std::size_t step);
+
+} // namespace corvex

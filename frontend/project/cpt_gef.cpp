@@ -7,6 +7,8 @@
 
 #include "project/cpt_units.h"
 
+namespace corvex {
+
 namespace {
 
 constexpr int kPenetrationLength = 1;
@@ -218,3 +220,5 @@ TCptSounding ReadGefCpt(std::string_view text)
     collector.FinishInto(sounding);
     return sounding;
 }
+
+} // namespace corvex

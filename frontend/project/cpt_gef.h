@@ -8,5 +8,9 @@
 
 #include "project/cpt_import_result.h"
 
+namespace corvex {
+
 // Raises ECptFileError for a file that cannot be read.
 TCptSounding ReadGefCpt(std::string_view text);
+
+} // namespace corvex

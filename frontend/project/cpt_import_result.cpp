@@ -5,6 +5,8 @@
 
 #include "project/number_parse.h"
 
+namespace corvex {
+
 namespace {
 
 std::string LineMessage(int line, const std::string& reason)
@@ -116,3 +118,5 @@ bool ParseCptNumber(std::string_view text, double& value, bool decimalComma)
     }
     return ParseDecimalNumber(text, value) && std::isfinite(value);
 }
+
+} // namespace corvex

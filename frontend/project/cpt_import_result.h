@@ -10,6 +10,8 @@
 
 #include "project/program_data.h"
 
+namespace corvex {
+
 class ECptFileError : public std::runtime_error {
 public:
     // line 0: the fault belongs to the file as a whole (no readings, a group missing).
@@ -68,3 +70,5 @@ std::string_view TrimCpt(std::string_view text);
 // A number of the file; "," as decimal separator is taken when allowed (semicolon or tab
 // separated files). False when the text is not a number.
 bool ParseCptNumber(std::string_view text, double& value, bool decimalComma = false);
+
+} // namespace corvex

@@ -6,21 +6,15 @@
 #include "project/atomic_file.h"
 #include "project/cpt_format.h"
 #include "project/cpt_units.h"
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
+#include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/word_reader.h"
 
-namespace {
+namespace corvex {
 
-std::string Fixed(double value, int decimals)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.setf(std::ios::fixed);
-    out.precision(decimals);
-    out << value;
-    return out.str();
-}
+namespace {
 
 TCptProjectImport Refused(std::string message) { return {2, {}, std::move(message)}; }
 
@@ -31,7 +25,7 @@ int ReadProjectUnits(const std::string& projectFile)
     TWordReader r(projectFile);
     for (int i = 0; i < 3; ++i) r.ReadLine();
     const int units = r.ReadInteger();
-    if (units != 1 && units != 2) throw EInOutError(kInvalidOrIncompleteFile);
+    if (!IsCode<TUnitSystem>(units)) throw EInOutError(kInvalidOrIncompleteFile);
     return units;
 }
 
@@ -93,15 +87,17 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
     } catch (const EInOutError& e) {
         return Refused(std::string("the CPT file cannot be written: ") + e.what());
     }
-    const char* depthUnit = units == 1 ? " ft" : " m";
+    const char* depthUnit = IsEnglish(units) ? " ft" : " m";
     TCptProjectImport result;
     result.Report = std::string(CptFormatName(format)) + " file " + path + ", sounding " + chosen->Name + ".\n" +
                     thinned + "Wrote " + std::to_string(projectPoints.size()) + " points to " + cptPath +
-                    ", depth " + Fixed(projectPoints.front().Y, 2) + depthUnit + " to " +
-                    Fixed(projectPoints.back().Y, 2) + depthUnit + (units == 1 ? " (ft, ksf).\n" : " (m, kPa).\n");
+                    ", depth " + FormatFixed(projectPoints.front().Y, 2) + depthUnit + " to " +
+                    FormatFixed(projectPoints.back().Y, 2) + depthUnit + (IsEnglish(units) ? " (ft, ksf).\n" : " (m, kPa).\n");
     if (!chosen->Skipped.empty())
         result.Report += std::to_string(chosen->Skipped.size()) +
                          (chosen->Skipped.size() == 1 ? " row skipped (line " : " rows skipped (first: line ") +
                          std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason + ").\n";
     return result;
 }
+
+} // namespace corvex

@@ -5,6 +5,8 @@
 // leaves the existing CPT file as it was.
 #include <string>
 
+namespace corvex {
+
 struct TCptProjectImport {
     int ExitCode = 0;    // 0 written, 2 refused
     std::string Report;  // what was written (for the output stream)
@@ -18,3 +20,5 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
 // The unit system (1 English, 2 SI) of a project file: the first value of record 4.
 // Raises EInOutError when the file cannot be read or the value is neither.
 int ReadProjectUnits(const std::string& projectFile);
+
+} // namespace corvex

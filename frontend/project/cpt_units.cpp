@@ -4,6 +4,10 @@
 #include <cctype>
 #include <utility>
 
+#include "project/domain_codes.h"
+
+namespace corvex {
+
 namespace {
 
 struct TUnitFactor {
@@ -85,7 +89,9 @@ std::vector<TCptPoint> ConvertCptPoints(const std::vector<TCptPoint>& points, in
 
 std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, int projectUnits)
 {
-    auto system = [](int units) { return units == 1 ? std::string("English units (ft, ksf)") : std::string("SI units (m, kPa)"); };
+    auto system = [](int units) { return IsEnglish(units) ? std::string("English units (ft, ksf)") : std::string("SI units (m, kPa)"); };
     return "The CPT file " + cptPath + " holds its points in " + system(fileUnits) +
            ".\rThey were converted into the project's " + system(projectUnits) + ".";
 }
+
+} // namespace corvex

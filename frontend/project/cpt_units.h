@@ -8,6 +8,8 @@
 
 #include "project/program_data.h"
 
+namespace corvex {
+
 // The unit as compared: a description in parentheses or brackets after it dropped, blanks
 // removed, lower case, "²" and "^2" written as "2".
 std::string NormalisedCptUnit(std::string_view unit);
@@ -27,3 +29,5 @@ std::vector<TCptPoint> ConvertCptPoints(const std::vector<TCptPoint>& points, in
 
 // The message shown when a project's CPT file was written in the other unit system.
 std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, int projectUnits);
+
+} // namespace corvex

@@ -11,6 +11,8 @@
 #include "project/number_format.h"
 #include "project/units.h"
 
+namespace corvex {
+
 namespace {
 
 constexpr double kInt32Min = -2147483648.0;
@@ -127,3 +129,5 @@ bool TDataEditLogic::ExitCheck(TMessageLayer& messages)
     valid_ = true;
     return true;
 }
+
+} // namespace corvex

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+namespace corvex {
+
 class TMessageLayer;
 
 class TDataEditLogic {
@@ -73,3 +75,5 @@ private:
     bool loading_ = false;
     bool valid_ = false;
 };
+
+} // namespace corvex

@@ -13,6 +13,8 @@
 #include "project/number_format.h"
 #include "project/number_parse.h"
 
+namespace corvex {
+
 namespace evaluator {
 namespace {
 
@@ -301,3 +303,5 @@ double Evaluate(const std::string& text)
 }
 
 } // namespace evaluator
+
+} // namespace corvex

@@ -5,6 +5,8 @@
 // "Entry could not be evaluated:" and a carriage return.
 #include <string>
 
+namespace corvex {
+
 namespace evaluator {
 
 inline constexpr const char* kErrorPrefix = "Entry could not be evaluated:\r";
@@ -32,3 +34,5 @@ inline constexpr const char* kTooLarge = "the value is larger than 1E30 in magni
 double Evaluate(const std::string& text);
 
 } // namespace evaluator
+
+} // namespace corvex

@@ -3,6 +3,8 @@
 #include "project/assign_error.h"
 #include "project/grid_table.h"
 
+namespace corvex {
+
 void TColumn::WrongType() { throw EAssignError("Data of wrong type"); }
 
 TGridTable& TColumn::AsTable(int) const { WrongType(); }
@@ -13,3 +15,4 @@ void TColumn::SetInteger(int, std::int32_t) { WrongType(); }
 void TColumn::SetString(int, const std::string&) { WrongType(); }
 void TColumn::SetUnits(int, int) {}
 
+} // namespace corvex

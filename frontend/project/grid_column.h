@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TGridTable;
 
 class TColumn {
@@ -85,3 +87,5 @@ protected:
 
     std::vector<Value> cells_;
 };
+
+} // namespace corvex

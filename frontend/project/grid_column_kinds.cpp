@@ -10,6 +10,8 @@
 #include "project/table_registry.h"
 #include "project/units.h"
 
+namespace corvex {
+
 namespace {
 
 std::string BetweenMessage(std::int64_t low, std::int64_t high)
@@ -220,3 +222,5 @@ std::unique_ptr<TColumn> CreateColumnOfType(int typeCode)
     default: return nullptr;
     }
 }
+
+} // namespace corvex

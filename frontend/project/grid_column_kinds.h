@@ -4,6 +4,8 @@
 
 #include "project/grid_column.h"
 
+namespace corvex {
+
 // Integer codes 1 ... N, one per value name.
 class TEnumColumn : public TVectorColumn<std::int32_t> {
 public:
@@ -118,3 +120,5 @@ protected:
 
 // Makes an empty column of the kind with the given type code (nullptr for an unknown code).
 std::unique_ptr<TColumn> CreateColumnOfType(int typeCode);
+
+} // namespace corvex

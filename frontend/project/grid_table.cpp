@@ -6,6 +6,8 @@
 #include "project/grid_column_kinds.h"
 #include "project/table_registry.h"
 
+namespace corvex {
+
 TGridTable& TData::AsTable() const { return Column().AsTable(row_); }
 double TData::AsFloat() const { return Column().AsFloat(row_); }
 std::int32_t TData::AsInteger() const { return Column().AsInteger(row_); }
@@ -139,3 +141,5 @@ void TGridTable::ValueStored(TColumn& column, int row, bool codeChanged)
     for (auto& other : columns_)
         if (auto* tableColumn = dynamic_cast<TTableColumn*>(other.get())) tableColumn->Rebuild(row);
 }
+
+} // namespace corvex

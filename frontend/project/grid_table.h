@@ -9,6 +9,8 @@
 
 #include "project/grid_column.h"
 
+namespace corvex {
+
 class TTableRegistry;
 class TGridTable;
 
@@ -125,3 +127,5 @@ private:
     bool changed_ = false;
     bool editorOpen_ = false;
 };
+
+} // namespace corvex

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace corvex {
+
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(const std::string& message) : std::runtime_error(message) {}
@@ -11,3 +13,5 @@ public:
 
 // The text every reader gives when a file ends before all expected values were read.
 inline constexpr const char* kInvalidOrIncompleteFile = "This file either invalid or incomplete.";
+
+} // namespace corvex

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 enum class TMessageKind { Plain, Information, Warning, Confirmation, List };
 
 enum class TMessageAnswer { Ok, Yes, No, Cancel };
@@ -101,3 +103,5 @@ public:
     // The proceed caption of each list shown (empty when the list could not proceed).
     std::vector<std::string> ProceedCaptions;
 };
+
+} // namespace corvex

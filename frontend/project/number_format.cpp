@@ -1,10 +1,13 @@
 #include "project/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+
+namespace corvex {
 
 namespace {
 
@@ -233,3 +236,16 @@ std::string FormatGeneralExact(double value)
 std::string FormatExponent3(double value) { return Exponent3(value, 2); }
 
 std::string FormatExponent3Short(double value) { return Exponent3(value, 1); }
+
+std::string FormatFixed(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    // Room for the sign, the 309 integer digits of the largest double, the point and the decimals.
+    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    text.resize(written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - text.data()) : 0);
+    return text;
+}
+
+} // namespace corvex

@@ -3,6 +3,8 @@
 // and no thousands separators, whatever the locale.
 #include <string>
 
+namespace corvex {
+
 // The value rounded to `digits` significant digits, in fixed notation when the decimal
 // exponent X of the rounded value (written 0.d1d2... x 10^X) lies in -3 <= X <= digits,
 // otherwise in scientific notation ("1E-5", "1.5E12"); no trailing zeros.
@@ -22,3 +24,10 @@ std::string FormatExponent3(double value);
 
 // `exponent-3/1`: as `exponent-3` with at least one exponent digit ("1.50E+0").
 std::string FormatExponent3Short(double value);
+
+// `decimals` (0 or more) digits after the point, fixed notation, "." as decimal separator and
+// no thousands separators ("12.50", "-0.3", "1500"); the value rounded correctly to the last
+// written digit.
+std::string FormatFixed(double value, int decimals);
+
+} // namespace corvex

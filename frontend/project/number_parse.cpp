@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+namespace corvex {
+
 namespace {
 
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -97,3 +99,5 @@ bool ParseShortDecimalPrefix(const char* begin, const char* end, double& value, 
     value = negative ? -magnitude : magnitude;
     return true;
 }
+
+} // namespace corvex

@@ -4,6 +4,8 @@
 // (no blanks, no "inf" or "nan", no hexadecimal).
 #include <string_view>
 
+namespace corvex {
+
 bool ParseDecimalNumber(std::string_view text, double& value);
 
 // The short exact reading of a decimal number at the start of [begin, end): true with the
@@ -12,3 +14,5 @@ bool ParseDecimalNumber(std::string_view text, double& value);
 // of ten within 10^+-22. ParseDecimalNumber of exactly those characters gives the same value.
 // False otherwise; the caller then reads the word as a whole.
 bool ParseShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop);
+
+} // namespace corvex

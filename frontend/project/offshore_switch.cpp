@@ -1,11 +1,14 @@
 #include "project/offshore_switch.h"
 
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 namespace {
-constexpr int kApi = 4;
-constexpr int kFirstOffshore = 6;
+constexpr int kApi = Code(TDesignMethod::Api);
+constexpr int kFirstOffshore = Code(kFirstOffshoreMethod);
 } // namespace
 
 bool OffshoreMethodChosen(const TProgramData& project)
@@ -13,18 +16,18 @@ bool OffshoreMethodChosen(const TProgramData& project)
     if (project.TransferMethod >= kFirstOffshore && project.TransferMethod <= TProgramData::kMethodCount)
         return true;
     for (int code = kFirstOffshore; code <= TProgramData::kMethodCount; ++code)
-        if (project.Method(code) == 1) return true;
+        if (IsOn(project.Method(code))) return true;
     return false;
 }
 
 void SetOffshoreEdition(TProgramData& project, TProjectTables& tables, bool on)
 {
-    project.OffshoreEdition = on ? 1 : 0;
+    project.OffshoreEdition = Code(on ? TSwitch::On : TSwitch::Off);
     if (!on) {
-        for (int code = kFirstOffshore; code <= TProgramData::kMethodCount; ++code) project.Method(code) = 0;
+        for (int code = kFirstOffshore; code <= TProgramData::kMethodCount; ++code) project.Method(code) = Code(TSwitch::Off);
         if (project.TransferMethod >= kFirstOffshore) {
             project.TransferMethod = kApi;
-            project.Method(kApi) = 1;
+            project.Method(kApi) = Code(TSwitch::On);
         }
     }
     SetOffshoreColumnsVisible(tables, on);
@@ -45,3 +48,5 @@ void SetOffshoreColumnsVisible(TProjectTables& tables, bool visible)
         if (soilType == kClay) clay(tables.LayerData(layer));
     }
 }
+
+} // namespace corvex

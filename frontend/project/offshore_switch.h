@@ -1,4 +1,6 @@
 #pragma once
+
+namespace corvex {
 // The project's offshore switch (`OffshoreEdition`): whether the four CPT-based offshore
 // methods, NGI, ICP/MTD, Fugro and UWA (method codes 6 to 9), can be chosen and are computed.
 // Turning it on or off here keeps the method choices and the layer tables consistent with it.
@@ -25,3 +27,5 @@ void SetOffshoreEdition(TProgramData& project, TProjectTables& tables, bool on);
 // Shows the offshore-only columns of every layer table and of the templates (cone resistance
 // of sand and clay, PI and YSR of clay) exactly when `visible`.
 void SetOffshoreColumnsVisible(TProjectTables& tables, bool visible);
+
+} // namespace corvex

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "project/domain_codes.h"
 #include "project/project_tables.h"
+
+namespace corvex {
 
 namespace {
 
@@ -28,11 +31,11 @@ TProgramData TProgramData::Create(TProjectTables& tables)
 
 void TProgramData::SetUnits(int system, TProjectTables& tables)
 {
-    system = std::clamp(system, 1, 2);
+    system = std::clamp(system, TCodeRange<TUnitSystem>::First, TCodeRange<TUnitSystem>::Last);
     if (system == Units) return;
     Units = system;
     tables.SetUnits(system);
-    const TScalarFactors& f = system == 1 ? kSIToEnglish : kEnglishToSI;
+    const TScalarFactors& f = IsEnglish(system) ? kSIToEnglish : kEnglishToSI;
     const double s = f.MmInch;
     const double l = f.MetreInch;
     const double p = f.MetreFoot;
@@ -45,7 +48,7 @@ void TProgramData::SetUnits(int system, TProjectTables& tables)
     Modulus *= f.Force / (l * l);
     // The CPT points are held in the system's own units (ft and ksf, or m and kPa) and are
     // written with the system's flag, so they change with it.
-    const double coneFactor = f.Force / (p * p) * (system == 1 ? 0.001 : 1000.0);
+    const double coneFactor = f.Force / (p * p) * (IsEnglish(system) ? 0.001 : 1000.0);
     for (TCptPoint& point : CptPoints) {
         point.X *= coneFactor;
         point.Y *= p;
@@ -62,3 +65,5 @@ std::string ChangeFileExtension(const std::string& path, const std::string& exte
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + extension;
     return path.substr(0, dot) + extension;
 }
+
+} // namespace corvex

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "project/domain_codes.h"
+
+namespace corvex {
+
 class TProjectTables;
 class TMessageLayer;
 class TWordReader;
@@ -22,7 +26,7 @@ struct TCptPoint {
 class TProgramData {
 public:
     static constexpr int kWaveEntries = 501;
-    static constexpr int kMethodCount = 9;
+    static constexpr int kMethodCount = kDesignMethodCount;
 
     // A new project with the defaults: every table emptied and refilled with its minimum rows.
     static TProgramData Create(TProjectTables& tables);
@@ -52,7 +56,10 @@ public:
     // The user-specified unit skin friction and end bearing are kept when the user-specified
     // method is selected for the load-transfer curves or among the capacity methods; otherwise
     // saving clears them.
-    bool UserUnitValuesKept() const { return TransferMethod == 5 || Method(5) == 1; }
+    bool UserUnitValuesKept() const
+    {
+        return TransferMethod == Code(TDesignMethod::UserSpecified) || IsOn(Method(TDesignMethod::UserSpecified));
+    }
 
     // Writes the GRLWEAP input file (.gwi) from the kept results (WavePointCount, WaveDepth,
     // WaveSkin, WaveTip), with the pile's cross-section area at the head from WaveSectionArea.
@@ -65,14 +72,16 @@ public:
     // noncircular one.
     double WaveSectionArea(TProjectTables& tables) const;
 
-    // Switches the unit system (1 English, 2 SI) and converts the stored values and every table.
+    // Switches the unit system (TUnitSystem code) and converts the stored values and every table.
     void SetUnits(int system, TProjectTables& tables);
 
     // The entry of Methods for a method code 1 ... 9.
     std::int32_t& Method(int code) { return Methods[static_cast<std::size_t>(code - 1)]; }
     std::int32_t Method(int code) const { return Methods[static_cast<std::size_t>(code - 1)]; }
+    std::int32_t& Method(TDesignMethod method) { return Method(Code(method)); }
+    std::int32_t Method(TDesignMethod method) const { return Method(Code(method)); }
 
-    std::int32_t Units = 1;
+    std::int32_t Units = Code(TUnitSystem::English);
     std::string FileName = "NewCorvex.cx6d";
     std::string WaveFileName;
     std::string CptFileName;
@@ -94,18 +103,18 @@ public:
     double Increment = 1.0;
     double LastLayerBottom = 0.0;
     double TaperAngle = 0.0;
-    std::int32_t TransferMethod = 4;
-    std::int32_t ExtraTZ = 0;
-    std::int32_t PileType = 1;
-    std::int32_t LoadingType = 0;
-    std::int32_t DrainedClay = 0;
-    std::int32_t PlugMode = 0;
-    std::int32_t AreaMode = 0;
+    std::int32_t TransferMethod = Code(TDesignMethod::Api);
+    std::int32_t ExtraTZ = Code(TSwitch::Off);
+    std::int32_t PileType = Code(TPileType::SteelPipe);
+    std::int32_t LoadingType = Code(TLoading::Compression);
+    std::int32_t DrainedClay = Code(TClayCondition::Undrained);
+    std::int32_t PlugMode = Code(TPlugMode::Calculated);
+    std::int32_t AreaMode = Code(TAreaMode::FromSection);
     double TensionFactor = 1.0;
     bool Circular = true;
-    std::int32_t OffshoreEdition = 0;
-    std::int32_t ReducedCurves = 0;
-    std::int32_t CriticalDepthMode = 0;
+    std::int32_t OffshoreEdition = Code(TSwitch::Off);
+    std::int32_t ReducedCurves = Code(TCurveFactors::Unfactored);
+    std::int32_t CriticalDepthMode = Code(TCriticalDepthMode::Original);
     double CriticalDepth = 0.0;
     // Results of the last run kept for the .gwi file: entry k (1 ... WavePointCount) at index k - 1.
     std::array<double, kWaveEntries> WaveDepth{};
@@ -149,3 +158,5 @@ std::string ChangeFileExtension(const std::string& path, const std::string& exte
 
 // The text of a CPT file: the unit flag and the count, then one line per point (depth, qc).
 std::string CptFileText(int units, const std::vector<TCptPoint>& points);
+
+} // namespace corvex

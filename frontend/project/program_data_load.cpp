@@ -4,11 +4,14 @@
 
 #include "project/assign_error.h"
 #include "project/cpt_units.h"
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/word_reader.h"
+
+namespace corvex {
 
 namespace {
 
@@ -153,7 +156,7 @@ TProgramData TProgramData::CreateFromFile(const std::string& path, bool legacy, 
             const int flag = project.ReadCptFile(cptPath);
             // A CPT file made elsewhere may hold its points in the other system: convert them
             // instead of reading metres and kPa as feet and ksf.
-            if ((flag == 1 || flag == 2) && flag != project.Units && (project.Units == 1 || project.Units == 2)) {
+            if (IsCode<TUnitSystem>(flag) && flag != project.Units && IsCode<TUnitSystem>(project.Units)) {
                 std::vector<TCptPoint> converted = ConvertCptPoints(project.CptPoints, flag, project.Units);
                 // A point too large for the project's units would be saved as a word no reader
                 // takes: such a file is as unreadable as a damaged one and stays untouched.
@@ -219,14 +222,16 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
         // A project keeps the offshore switch it was saved with. A legacy file has no offshore
         // methods: it opens with the switch off, and a load-transfer method among them falls
         // back to FHWA, which the legacy layout always selects.
-        OffshoreEdition = !legacy && storedOffshore == 1 ? 1 : 0;
-        if (legacy && TransferMethod > 5) TransferMethod = 1;
+        OffshoreEdition = Code(!legacy && IsOn(storedOffshore) ? TSwitch::On : TSwitch::Off);
+        if (legacy && TransferMethod > Code(TDesignMethod::UserSpecified)) TransferMethod = Code(TDesignMethod::Fhwa);
 
         if (legacy) {
+            const auto on = [](bool selected) { return Code(selected ? TSwitch::On : TSwitch::Off); };
             for (int code = 1; code <= kMethodCount; ++code) {
-                if (code <= 4) Method(code) = 1;
-                else if (code == 5) Method(code) = TransferMethod == 5 ? 1 : 0;
-                else Method(code) = OffshoreEdition == 1 ? 1 : 0;
+                if (code < Code(TDesignMethod::UserSpecified)) Method(code) = on(true);
+                else if (code == Code(TDesignMethod::UserSpecified))
+                    Method(code) = on(TransferMethod == Code(TDesignMethod::UserSpecified));
+                else Method(code) = on(IsOn(OffshoreEdition));
             }
         } else {
             for (int code = 1; code <= kMethodCount; ++code) Method(code) = r.ReadInteger();
@@ -238,7 +243,7 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
         for (int layer = 0; layer < tables.D.RowCount(); ++layer) layers.ReadLayer(layer);
 
         ExtraTZ = r.ReadInteger();
-        if (ExtraTZ == 1) {
+        if (IsOn(ExtraTZ)) {
             tables.TblTZDepth.SetRowCount(CheckedCount(r.ReadInteger(), kMaxTZDepths));
             for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row)
                 tables.TblTZDepth.Cell(0, row).SetFloat(r.ReadFloat());
@@ -253,7 +258,9 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
         areas.SetRowCount(CheckedCount(r.ReadInteger(), areas.MaxRows));
         if (r.WordsOnLine() < 2) {
             // A file older than the area modes: the mode follows from what it holds.
-            AreaMode = areas.RowCount() >= 2 ? 2 : (SectionArea != 0.0 ? 1 : 0);
+            AreaMode = Code(areas.RowCount() >= 2         ? TAreaMode::AlongPile
+                            : SectionArea != 0.0 ? TAreaMode::Constant
+                                                 : TAreaMode::FromSection);
         } else {
             AreaMode = r.ReadInteger();
         }
@@ -337,3 +344,5 @@ int TProgramData::ReadCptWords(TWordReader& r)
     CptCount = count;
     return flag;
 }
+
+} // namespace corvex

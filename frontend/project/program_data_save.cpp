@@ -2,11 +2,14 @@
 #include <cstdint>
 
 #include "project/atomic_file.h"
+#include "project/domain_codes.h"
 #include "project/grid_column_kinds.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/text_lines.h"
+
+namespace corvex {
 
 namespace {
 
@@ -114,7 +117,7 @@ std::string TProgramData::ProjectText(TProjectTables& tables) const
 
     out << Int(ExtraTZ);
     out.EndLine();
-    if (ExtraTZ == 1) {
+    if (IsOn(ExtraTZ)) {
         out << Int(tables.TblTZDepth.RowCount());
         out.EndLine();
         for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row) {
@@ -146,7 +149,7 @@ std::string TProgramData::CptText() const { return CptFileText(Units, CptPoints)
 std::string CptFileText(int units, const std::vector<TCptPoint>& points)
 {
     TTextLines out;
-    out.Raw(units == 1 ? " 1 " : " 2 ").Raw(std::to_string(points.size())).EndLine();
+    out.Raw(IsEnglish(units) ? " 1 " : " 2 ").Raw(std::to_string(points.size())).EndLine();
     for (const TCptPoint& point : points) {
         out.Raw("  " + FormatExponent3(point.Y) + "  " + FormatExponent3(point.X)).EndLine();
     }
@@ -182,3 +185,5 @@ void TProgramData::Save(TProjectTables& tables)
     if (!keepUnreadFile) unreadCptFile_.clear();
     tables.ResetChanged();
 }
+
+} // namespace corvex

@@ -2,22 +2,22 @@
 #include <algorithm>
 
 #include "project/atomic_file.h"
+#include "project/domain_codes.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/utf8_text.h"
 #include "project/text_lines.h"
 
-namespace {
+namespace corvex {
 
-constexpr int kPrecastConcrete = 3;
-constexpr int kTimber = 2;
+namespace {
 
 // Unit weight of the pile material: lb/ft^3 in English, kN/m^3 in SI.
 double PileUnitWeight(int pileType, bool english)
 {
-    if (pileType == kPrecastConcrete) return english ? 150.0 : 23.56;
-    if (pileType == kTimber) return english ? 50.0 : 7.9;
+    if (pileType == Code(TPileType::PrecastConcrete)) return english ? 150.0 : 23.56;
+    if (pileType == Code(TPileType::Timber)) return english ? 50.0 : 7.9;
     return english ? 492.0 : 77.28;
 }
 
@@ -34,11 +34,11 @@ std::string TitleField(const std::string& title)
 
 double TProgramData::WaveSectionArea(TProjectTables& tables) const
 {
-    const bool english = Units == 1;
+    const bool english = IsEnglish(Units);
     // Section areas are held in in^2 or m^2, diameters in in or mm; the wave file takes in^2 or cm^2.
     const double storedArea = english ? 1.0 : 1.0e4;
-    if (AreaMode == 1) return SectionArea * storedArea;
-    if (AreaMode == 2 && tables.Sectionaldata.RowCount() > 0)
+    if (AreaMode == Code(TAreaMode::Constant)) return SectionArea * storedArea;
+    if (AreaMode == Code(TAreaMode::AlongPile) && tables.Sectionaldata.RowCount() > 0)
         return tables.Sectionaldata.Cell(section_column::kArea, 0).AsFloat() * storedArea;
     // Calculated from the section, as the load-settlement computation does at the pile head.
     if (!Circular) return TipArea * storedArea;
@@ -48,7 +48,7 @@ double TProgramData::WaveSectionArea(TProjectTables& tables) const
 
 std::string TProgramData::WaveText(TProjectTables& tables)
 {
-    const bool english = Units == 1;
+    const bool english = IsEnglish(Units);
     const int n = std::clamp<int>(WavePointCount, 0, kWaveEntries);
     // With no kept results the penetration is 0.
     const double penetration = n > 0 ? WaveDepth[static_cast<std::size_t>(n - 1)] : 0.0;
@@ -91,3 +91,5 @@ void TProgramData::WriteWaveFile(TProjectTables& tables)
     WaveFileName = ChangeFileExtension(FileName, ".gwi");
     WriteFileReplacing(WaveFileName, WaveText(tables));
 }
+
+} // namespace corvex

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
+#include "project/domain_codes.h"
 #include "project/message_layer.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/units.h"
 
-namespace {
+namespace corvex {
 
-// Pile types whose taper angle the FHWA method uses: timber, step-taper, uniform taper and the
-// tapered portion of a monotube pile.
-bool IsTaperedType(int pileType) { return pileType == 2 || pileType == 4 || pileType == 5 || pileType == 7; }
+namespace {
 
 std::string Number(double value) { return FormatGeneral(value, 8); }
 
@@ -33,7 +32,10 @@ public:
     }
 
 private:
-    std::string Unit(const char* code) const { return units::FieldName(code, p_.Units == 2 ? 2 : 1); }
+    std::string Unit(const char* code) const
+    {
+        return units::FieldName(code, Code(IsSI(p_.Units) ? TUnitSystem::SI : TUnitSystem::English));
+    }
     // A value with its unit: "20 ft".
     std::string With(double value, const char* code) const
     {
@@ -59,7 +61,7 @@ private:
     {
         static const char* kNames[] = {"sand", "clay", "silt"};
         const int type = t_.D.Cell(soil_column::kSoilType, layer - 1).AsInteger();
-        const char* name = type >= 1 && type <= 3 ? kNames[type - 1] : "unknown soil";
+        const char* name = IsCode<TSoilType>(type) ? kNames[type - 1] : "unknown soil";
         return Window(TCheckEditor::SoilLayers) + ", layer " + std::to_string(layer) + " (" + name + ")";
     }
     void LayerError(int layer, const std::string& text)
@@ -73,7 +75,7 @@ private:
     // "(the usual range is 20 to 45 degrees)"
     std::string RangeText(const TExpectedRange& range) const
     {
-        const bool si = p_.Units == 2;
+        const bool si = IsSI(p_.Units);
         const std::string unit = si ? range.SIUnit : range.EnglishUnit;
         return "(an expected " + std::string(range.Quantity) + " lies between " +
                Number(si ? range.SILow : range.EnglishLow) + " and " + Number(si ? range.SIHigh : range.EnglishHigh) +
@@ -81,7 +83,7 @@ private:
     }
     bool Outside(double value, const TExpectedRange& range) const
     {
-        const bool si = p_.Units == 2;
+        const bool si = IsSI(p_.Units);
         return value < (si ? range.SILow : range.EnglishLow) || value > (si ? range.SIHigh : range.EnglishHigh);
     }
 
@@ -143,12 +145,12 @@ private:
                         LayerError(layer, NotFinite("the " + Heading(data.Column(c)) + " at the " + Point(row), v));
                 }
         }
-        if (p_.ExtraTZ == 1)
+        if (IsOn(p_.ExtraTZ))
             for (int row = 0; row < t_.TblTZDepth.RowCount(); ++row) {
                 const double v = t_.TblTZDepth.Cell(0, row).AsFloat();
                 if (!Finite(v)) Error(TCheckEditor::ExtraTzDepths, NotFinite("depth " + std::to_string(row + 1), v));
             }
-        if (p_.AreaMode == 2)
+        if (p_.AreaMode == Code(TAreaMode::AlongPile))
             for (int row = 0; row < t_.Sectionaldata.RowCount(); ++row)
                 for (int c = 0; c < 2; ++c) {
                     const double v = t_.Sectionaldata.Cell(c, row).AsFloat();
@@ -223,7 +225,7 @@ private:
                   "the modulus of elasticity E is " + With(p_.Modulus, "F/L^2") + "; it must be greater than zero.",
                   TCheckField::Modulus);
         CheckTaper();
-        if (p_.LoadingType == 1 && Outside(p_.TensionFactor, expected_range::kTensionFactor))
+        if (p_.LoadingType == Code(TLoading::Tension) && Outside(p_.TensionFactor, expected_range::kTensionFactor))
             Warning(TCheckEditor::ComputationMethods,
                     "the reduction factor for tension loading is " + Number(p_.TensionFactor) + " " +
                         RangeText(expected_range::kTensionFactor) + ".",
@@ -234,8 +236,8 @@ private:
     // the tip gives a negative tip diameter.
     void CheckTaper()
     {
-        if (p_.Method(1) != 1 || !IsTaperedType(p_.PileType) || !(p_.TaperAngle > 0.0)) return;
-        const double length = p_.TotalLength * (p_.Units == 1 ? 12.0 : 1000.0);
+        if (!IsOn(p_.Method(TDesignMethod::Fhwa)) || !IsTaperedPile(p_.PileType) || !(p_.TaperAngle > 0.0)) return;
+        const double length = p_.TotalLength * (IsEnglish(p_.Units) ? 12.0 : 1000.0);
         if (!(length > 0.0)) return;
         const double tip = p_.OuterDiameter - std::tan(p_.TaperAngle * 0.01745) * 2.0 * length;
         if (tip >= 0.0) return;
@@ -337,7 +339,7 @@ private:
     {
         if (!(p_.TotalLength > 0.0) || !(Embedded() > 0.0)) return;
         const double diameter = p_.Circular ? p_.OuterDiameter : p_.Perimeter / 3.1416;
-        const double required = Embedded() + 2.0 * diameter / (p_.Units == 1 ? 12.0 : 1000.0);
+        const double required = Embedded() + 2.0 * diameter / (IsEnglish(p_.Units) ? 12.0 : 1000.0);
         const double deepest = Bottom(Layers());
         if (deepest >= required) return;
         Add(TCheckSeverity::Warning, TCheckEditor::SoilLayers, Layers(),
@@ -348,7 +350,7 @@ private:
 
     void CheckExtraDepths()
     {
-        if (p_.ExtraTZ != 1) return;
+        if (!IsOn(p_.ExtraTZ)) return;
         for (int row = 0; row < t_.TblTZDepth.RowCount(); ++row) {
             const double depth = t_.TblTZDepth.Cell(0, row).AsFloat();
             if (depth < 0.0 || depth > Embedded())
@@ -377,11 +379,11 @@ private:
         if (p_.CptPoints.size() > static_cast<std::size_t>(kMostCptPoints))
             Error(TCheckEditor::CptData, std::to_string(p_.CptPoints.size()) + " CPT points are given; the analysis takes at most " +
                                              std::to_string(kMostCptPoints) + ".");
-        if (p_.ExtraTZ == 1 && t_.TblTZDepth.RowCount() > kMostExtraDepths)
+        if (IsOn(p_.ExtraTZ) && t_.TblTZDepth.RowCount() > kMostExtraDepths)
             Error(TCheckEditor::ExtraTzDepths, std::to_string(t_.TblTZDepth.RowCount()) +
                                                    " depths are given; the analysis takes at most " +
                                                    std::to_string(kMostExtraDepths) + ".");
-        if (p_.AreaMode == 2 && t_.Sectionaldata.RowCount() > kMostAreaRows)
+        if (p_.AreaMode == Code(TAreaMode::AlongPile) && t_.Sectionaldata.RowCount() > kMostAreaRows)
             Error(TCheckEditor::PileMaterial, "the cross-section area table has " +
                                                   std::to_string(t_.Sectionaldata.RowCount()) +
                                                   " rows; the analysis takes at most " + std::to_string(kMostAreaRows) + ".");
@@ -391,7 +393,8 @@ private:
     // every one of them zero it gives no table.
     void CheckUserMethod()
     {
-        if (p_.Method(5) != 1 && p_.TransferMethod != 5) return;
+        if (!IsOn(p_.Method(TDesignMethod::UserSpecified)) && p_.TransferMethod != Code(TDesignMethod::UserSpecified))
+            return;
         for (int layer = 1; layer <= Layers(); ++layer) {
             TGridTable& data = t_.LayerData(layer - 1);
             const int type = t_.D.Cell(soil_column::kSoilType, layer - 1).AsInteger();
@@ -479,3 +482,5 @@ std::string EditorTitle(TCheckEditor editor, bool circular)
     }
     return "";
 }
+
+} // namespace corvex

@@ -9,6 +9,8 @@
 
 #include "project/evaluator.h"
 
+namespace corvex {
+
 class TProgramData;
 class TProjectTables;
 
@@ -109,3 +111,5 @@ std::string FindingLines(const std::vector<TCheckFinding>& findings);
 
 // The name of the editor window of a finding, as its title shows it.
 std::string EditorTitle(TCheckEditor editor, bool circular);
+
+} // namespace corvex

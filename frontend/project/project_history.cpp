@@ -1,8 +1,11 @@
 #include "project/project_history.h"
 
+#include "project/domain_codes.h"
 #include "project/offshore_switch.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+
+namespace corvex {
 
 TProjectSnapshot TakeSnapshot(const TProgramData& project, TProjectTables& tables)
 {
@@ -13,7 +16,7 @@ void RestoreSnapshot(TProgramData& project, TProjectTables& tables, const TProje
 {
     project.RestoreFromTexts(snapshot.ProjectText, snapshot.CptText, tables);
     // The layer tables show the offshore-only columns exactly when the restored switch is on.
-    SetOffshoreColumnsVisible(tables, project.OffshoreEdition == 1);
+    SetOffshoreColumnsVisible(tables, IsOn(project.OffshoreEdition));
 }
 
 void TProjectHistory::Reset(TProjectSnapshot current)
@@ -44,3 +47,5 @@ const TProjectSnapshot& TProjectHistory::Redo()
     if (CanRedo()) ++position_;
     return Current();
 }
+
+} // namespace corvex

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace corvex {
+
 class TProgramData;
 class TProjectTables;
 
@@ -50,3 +52,5 @@ private:
     std::vector<TProjectSnapshot> states_{TProjectSnapshot{}};
     std::size_t position_ = 0;
 };
+
+} // namespace corvex

@@ -2,6 +2,8 @@
 
 #include "project/grid_column_kinds.h"
 
+namespace corvex {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -169,3 +171,5 @@ void TProjectTables::ResetChanged()
 {
     for (TGridTable* table : All()) table->ResetChanged();
 }
+
+} // namespace corvex

@@ -5,8 +5,11 @@
 // part in the operations touching every table (`SoilProfile`, `tblClay2`).
 #include <vector>
 
+#include "project/domain_codes.h"
 #include "project/grid_table.h"
 #include "project/table_registry.h"
+
+namespace corvex {
 
 // Column indices of the soil layer table `D`.
 namespace soil_column {
@@ -20,9 +23,9 @@ inline constexpr int kEndFactor = 6;
 } // namespace soil_column
 
 // Soil type codes, also the codes of the enumeration column of `D`.
-inline constexpr int kSand = 1;
-inline constexpr int kClay = 2;
-inline constexpr int kSilt = 3;
+inline constexpr int kSand = Code(TSoilType::Sand);
+inline constexpr int kClay = Code(TSoilType::Clay);
+inline constexpr int kSilt = Code(TSoilType::Silt);
 
 // Column indices of the sand layer data (rows: 1 top, 2 bottom of the layer).
 namespace sand_column {
@@ -96,3 +99,5 @@ public:
     TGridTable SoilProfile;
     TGridTable tblClay2;
 };
+
+} // namespace corvex

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace corvex {
+
 int TTableRegistry::Register(TGridTable* table)
 {
     while (Find(counter_) != nullptr) ++counter_;
@@ -36,3 +38,5 @@ int TTableRegistry::IdentifierOf(const TGridTable* table) const
         if (entry.Table == table) return entry.Identifier;
     return -1;
 }
+
+} // namespace corvex

@@ -4,6 +4,8 @@
 // The main window owns the one registry.
 #include <vector>
 
+namespace corvex {
+
 class TGridTable;
 
 class TTableRegistry {
@@ -32,3 +34,5 @@ private:
     std::vector<TEntry> entries_;
     int counter_ = 0;
 };
+
+} // namespace corvex

@@ -3,6 +3,8 @@
 // CR LF, each value followed by one blank.
 #include <string>
 
+namespace corvex {
+
 class TTextLines {
 public:
     // Appends a value followed by one blank.
@@ -24,3 +26,5 @@ public:
 private:
     std::string text_;
 };
+
+} // namespace corvex

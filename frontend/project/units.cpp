@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace corvex {
+
 namespace units {
 namespace {
 
@@ -131,3 +133,5 @@ std::string FieldName(const std::string& code, int system)
 }
 
 } // namespace units
+
+} // namespace corvex

@@ -4,10 +4,14 @@
 // system changes. Systems: 1 English, 2 SI, 3 generic (dimension letters).
 #include <string>
 
+#include "project/domain_codes.h"
+
+namespace corvex {
+
 namespace units {
 
-inline constexpr int kEnglish = 1;
-inline constexpr int kSI = 2;
+inline constexpr int kEnglish = Code(TUnitSystem::English);
+inline constexpr int kSI = Code(TUnitSystem::SI);
 inline constexpr int kGeneric = 3;
 
 // Factor by which a value of the given code is multiplied when the project goes from
@@ -22,3 +26,5 @@ std::string HeadingName(const std::string& code, int system);
 std::string FieldName(const std::string& code, int system);
 
 } // namespace units
+
+} // namespace corvex

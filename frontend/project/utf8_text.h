@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace corvex {
+
 // True for the second and later bytes of a multi-byte character.
 inline bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -28,3 +30,5 @@ inline std::string CutToCharacters(const std::string& text, std::size_t maxChara
     }
     return text;
 }
+
+} // namespace corvex

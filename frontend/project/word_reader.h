@@ -16,6 +16,8 @@
 #include "project/in_out_error.h"
 #include "project/number_parse.h"
 
+namespace corvex {
+
 class TWordReader {
 public:
     // Reads every line of the file; the file is closed again before the constructor returns.
@@ -245,3 +247,5 @@ private:
     int lineIndex_ = 0;
     int wordIndex_ = 0;
 };
+
+} // namespace corvex

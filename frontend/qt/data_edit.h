@@ -9,9 +9,9 @@
 
 #include "project/data_edit_logic.h"
 
-class TMessageLayer;
-
 namespace corvex {
+
+class TMessageLayer;
 
 class TDataEdit : public QLineEdit {
   Q_OBJECT

@@ -5,7 +5,7 @@
 
 namespace corvex {
 
-std::string FormatGeneral(double value, int digits) {
+std::string FormatGraphNumber(double value, int digits) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "results/general_number.h"
+#include "project/domain_codes.h"
 
 namespace corvex {
 
@@ -28,8 +29,8 @@ void ReplaceFirstFound(std::string& text, const char* const (&symbols)[3],
 }  // namespace
 
 std::string UnitLabel(const std::string& code, int units) {
-  if (units != 1 && units != 2) return code;
-  const bool english = units == 1;
+  if (!IsCode<TUnitSystem>(units)) return code;
+  const bool english = IsEnglish(units);
   std::string text = code;
   static const char* const force[3] = {"F2", "F1", "F"};
   static const char* const length[3] = {"L2", "L1", "L"};
@@ -82,7 +83,7 @@ int TGraphPlot::PointCount() const {
 
 std::string TGraphPlot::DisplayName(const TLine& curve) const {
   if (!curve.Name.empty()) return curve.Name;
-  return CurveName + FormatGeneral(curve.Number, 15);
+  return CurveName + FormatGraphNumber(curve.Number, 15);
 }
 
 void TGraphPlot::ShowPlot() {

@@ -76,7 +76,7 @@ TRenderResult DrawTicks(const Frame& f) {
         f.canvas.SetPen(kBlack, 1, TPenStyle::Dot);
         f.canvas.Line(x, p.Top, x, p.Bottom);
         f.canvas.SetFont({g.SizeFont, 400, 0});
-        const std::string label = FormatGeneral(value, 4);
+        const std::string label = FormatGraphNumber(value, 4);
         const TTextSize size = f.canvas.TextExtent(label);
         const int y = g.XOnTop ? p.Top - dy / 32 - size.Height : p.Bottom + dy / 16;
         f.canvas.TextOut(x - size.Width / 2, y, label, kBlack, false);
@@ -97,7 +97,7 @@ TRenderResult DrawTicks(const Frame& f) {
         f.canvas.SetPen(kBlack, 1, TPenStyle::Dot);
         f.canvas.Line(p.Left, y, p.Right, y);
         f.canvas.SetFont({g.SizeFont, 400, 90});
-        const std::string label = FormatGeneral(value, 4);
+        const std::string label = FormatGraphNumber(value, 4);
         const TTextSize size = f.canvas.TextExtent(label);
         f.canvas.TextOut(p.Left - size.Height - dx / 32, y + size.Width / 2, label, kBlack,
                          false);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
@@ -26,27 +27,27 @@ constexpr int kLoadLevels = 9;
 constexpr int kCurvePoints = 10;
 
 struct MethodName {
-  int code;
+  TDesignMethod code;
   const char* name;
   bool offshoreOnly;
 };
 
 // The order in which the method blocks are written and their curves named.
-constexpr std::array<MethodName, 9> kNamingOrder{{{5, "User Spec.", false},
-                                                  {1, "FHWA", false},
-                                                  {2, "USACE", false},
-                                                  {3, "Lambda", false},
-                                                  {4, "API", false},
-                                                  {6, "NGI", true},
-                                                  {7, "MTD", true},
-                                                  {8, "FUGRO", true},
-                                                  {9, "UWA", true}}};
+constexpr std::array<MethodName, kDesignMethodCount> kNamingOrder{{{TDesignMethod::UserSpecified, "User Spec.", false},
+                                                                   {TDesignMethod::Fhwa, "FHWA", false},
+                                                                   {TDesignMethod::Usace, "USACE", false},
+                                                                   {TDesignMethod::RevisedLambda, "Lambda", false},
+                                                                   {TDesignMethod::Api, "API", false},
+                                                                   {TDesignMethod::Ngi, "NGI", true},
+                                                                   {TDesignMethod::IcpMtd, "MTD", true},
+                                                                   {TDesignMethod::Fugro, "FUGRO", true},
+                                                                   {TDesignMethod::Uwa, "UWA", true}}};
 
 std::vector<MethodName> CountedMethods(const TProgramData& project) {
   std::vector<MethodName> counted;
   for (const MethodName& m : kNamingOrder) {
-    if (m.offshoreOnly && project.OffshoreEdition != 1) continue;
-    if (project.Method(m.code) == 1) counted.push_back(m);
+    if (m.offshoreOnly && !IsOn(project.OffshoreEdition)) continue;
+    if (IsOn(project.Method(m.code))) counted.push_back(m);
   }
   return counted;
 }
@@ -67,7 +68,7 @@ void ReadTzCurves(TWordReader& reader, TGraphPlot& graph, int count, int units,
     reader.ReadInteger();
     const double depth = reader.ReadFloat();
     depths.push_back(depth);
-    graph.Lines(c).Name = FormatGeneral(depth, 15) + (units == 1 ? " ft" : " m");
+    graph.Lines(c).Name = FormatGraphNumber(depth, 15) + (IsEnglish(units) ? " ft" : " m");
     for (int k = 0; k < kCurvePoints; ++k) {
       TFloatPoint& p = graph.Points(c, k);
       p.Y = reader.ReadFloat();
@@ -87,10 +88,10 @@ void AddLayersGraphPlot(TGraphPlot& graph, const std::vector<TSoilLayerRow>& lay
     entry.Name = "LAYER " + std::to_string(i + 1);
     TFloatPoint& p = entry.Points.front();
     p = {0, layers[i].BottomDepth};
-    if (layers[i].SoilType == 1) {
+    if (layers[i].SoilType == Code(TSoilType::Sand)) {
       entry.Name += " SAND ";
       p.X = 7;
-    } else if (layers[i].SoilType == 2) {
+    } else if (layers[i].SoilType == Code(TSoilType::Clay)) {
       entry.Name += " CLAY ";
       p.X = 1;
     }
@@ -100,7 +101,7 @@ void AddLayersGraphPlot(TGraphPlot& graph, const std::vector<TSoilLayerRow>& lay
 void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   TResultGraphs& g = in.Graphs;
   TProgramData& project = in.Project;
-  const bool tension = project.LoadingType == 1;
+  const bool tension = project.LoadingType == Code(TLoading::Tension);
   std::vector<MethodName> counted = CountedMethods(project);
   g.MethodNames.clear();
   g.TzDepths.clear();
@@ -112,7 +113,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   // user-specified method whose unit values are all zero: that one has no block and no curve.
   // Any other count would shift every later number, so it is a damaged file.
   const int nm = reader.ReadInteger();
-  if (nm + 1 == static_cast<int>(counted.size()) && counted.front().code == 5) counted.erase(counted.begin());
+  if (nm + 1 == static_cast<int>(counted.size()) && counted.front().code == TDesignMethod::UserSpecified) counted.erase(counted.begin());
   if (nm != static_cast<int>(counted.size()))
     throw EInOutError("The number of methods does not match the project.");
   g.pltSkin.SetLineCount(nm);
@@ -140,7 +141,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   const int units = reader.ReadInteger();
   g.UnitSystem = units;
   for (TGraphPlot* graph : g.All()) graph->SetUnits(units);
-  const bool english = units == 1;
+  const bool english = IsEnglish(units);
   g.pltAxial.YCaption = english ? "Settlement, in." : "Settlement, m";
   g.PltQw.YCaption = g.pltAxial.YCaption;
   if (tension) g.pltAxial.YCaption = english ? "Uplift, in." : "Uplift, m";
@@ -151,7 +152,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   for (std::size_t i = 0; i < counted.size(); ++i) {
     g.pltSkin.Lines(static_cast<int>(i)).Name = counted[i].name;
     g.MethodNames.push_back(counted[i].name);
-    if (counted[i].code == msett) s = static_cast<int>(i);
+    if (Code(counted[i].code) == msett) s = static_cast<int>(i);
   }
   if (s < 0) throw EInOutError("The settlement method was not computed.");
   g.pltAxial.Lines(0).Name = counted[static_cast<std::size_t>(s)].name;
@@ -222,7 +223,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   }
 
   // 11. t-z curves at the user's extra depths. Anything after them is not read.
-  if (project.ExtraTZ == 1)
+  if (IsOn(project.ExtraTZ))
     ReadTzCurves(reader, g.PltExtraTZ, ReadCount(reader, kMostCurves, "extra t-z curve"), units,
                  g.ExtraTzDepths);
 

@@ -6,11 +6,11 @@
 
 #include "results/result_graphs.h"
 
+namespace corvex {
+
 class TMessageLayer;
 class TProgramData;
 class TProjectTables;
-
-namespace corvex {
 
 // What the soil-layer overlay needs of one row of the soil layer table.
 struct TSoilLayerRow {

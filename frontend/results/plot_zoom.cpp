@@ -52,7 +52,7 @@ void ZoomOut(TDataRange& current, const TDataRange& full, double clickX, double 
 }
 
 std::string PositionCaption(const std::string& caption, double x, double y) {
-  return caption + " X: " + FormatGeneral(x, 5) + " Y: " + FormatGeneral(y, 5);
+  return caption + " X: " + FormatGraphNumber(x, 5) + " Y: " + FormatGraphNumber(y, 5);
 }
 
 }  // namespace corvex

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "project/atomic_file.h"
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
 
 namespace corvex {
@@ -19,7 +20,7 @@ struct TUnitLabels {
 };
 
 TUnitLabels LabelsFor(int units) {
-  if (units == 1) return {"ft", "kip", "ksf", "in", "psi"};
+  if (IsEnglish(units)) return {"ft", "kip", "ksf", "in", "psi"};
   return {"m", "kN", "kPa", "m", "kPa"};
 }
 

@@ -1,17 +1,18 @@
 #include "results/side_view_geometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "results/general_number.h"
 #include "results/graph_layout.h"
+#include "project/domain_codes.h"
+#include "project/number_format.h"
 
 namespace corvex {
 
 double SidePileWidth(double outerDiameter, double perimeter, int units) {
   const double w = outerDiameter < 1e-4 ? perimeter / 4 : outerDiameter;
-  return units == 1 ? w / 12 : w / 1000;
+  return IsEnglish(units) ? w / 12 : w / 1000;
 }
 
 TSideQuad SidePileOutline(double width, double totalLength, double stickup, double taperDegrees) {
@@ -85,7 +86,7 @@ double SideDepthAt(const TSideRange& view, int clientHeight, int y) {
 namespace {
 
 std::string DepthRange(const TSideLayer& layer) {
-  return "depth= " + FormatGeneral(layer.Top, 15) + " - " + FormatGeneral(layer.Bottom, 15);
+  return "depth= " + FormatGraphNumber(layer.Top, 15) + " - " + FormatGraphNumber(layer.Bottom, 15);
 }
 
 }  // namespace
@@ -118,9 +119,7 @@ std::string SidePrintLabel(const TSideLayer& layer) {
 }
 
 std::string SideDepthCaption(double depth) {
-  char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, depth, std::chars_format::fixed, 1);
-  return "  Depth: " + std::string(buffer, r.ptr);
+  return "  Depth: " + FormatFixed(depth, 1);
 }
 
 TSidePrintPage SidePrintLayout(const std::vector<TSideLayer>& layers, double pileWidth,

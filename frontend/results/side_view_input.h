@@ -5,10 +5,10 @@
 
 #include "results/side_view_geometry.h"
 
+namespace corvex {
+
 class TProgramData;
 class TGridTable;
-
-namespace corvex {
 
 struct TSideViewInput {
   int Units = 1;

@@ -42,6 +42,7 @@
 #include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
+#include "project/domain_codes.h"
 
 namespace corvex {
 

@@ -1,20 +1,22 @@
 #include "shell/main_menu_state.h"
 
+#include "project/domain_codes.h"
+
 namespace corvex {
 
 MainMenuState ComputeMainMenuState(const MainMenuFacts& f) {
   MainMenuState s;
   s.resultsAvailable = f.resultsLoaded && f.plotFileExists;
-  const bool compression = f.loadingType == 0;
+  const bool compression = f.loadingType == Code(TLoading::Compression);
   s.tipResistanceGraph = s.resultsAvailable && compression;
   s.qwGraph = s.resultsAvailable && compression;
-  s.extraTzGraph = s.resultsAvailable && f.extraTZ == 1;
+  s.extraTzGraph = s.resultsAvailable && IsOn(f.extraTZ);
   s.circularPile = f.circular;
   s.noncircularPile = !f.circular;
-  s.englishChecked = f.units == 1;
-  s.siChecked = f.units == 2;
-  s.extraTzChecked = f.extraTZ == 1;
-  s.offshoreChecked = f.offshoreEdition == 1;
+  s.englishChecked = IsEnglish(f.units);
+  s.siChecked = IsSI(f.units);
+  s.extraTzChecked = IsOn(f.extraTZ);
+  s.offshoreChecked = IsOn(f.offshoreEdition);
   s.editInput = f.projectFileExists;
   s.editNotes = f.notesFileExists;
   s.editOutput = f.outputFileExists;

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "project/domain_codes.h"
 #include "project/offshore_switch.h"
 #include "qt/committing_child.h"
 #include "shell/main_form.h"
@@ -12,7 +13,7 @@ namespace corvex {
 void ToggleOffshoreMethods(TMainForm& form) {
   TProjectSession& session = form.Session();
   TProgramData& project = session.Project();
-  const bool on = project.OffshoreEdition != 1;
+  const bool on = !IsOn(project.OffshoreEdition);
   if (!on && OffshoreMethodChosen(project) &&
       form.Messages().Confirm(kOffshoreOffQuestion) != TMessageAnswer::Yes) {
     form.RefreshMenus();  // the check mark stays with the project's switch
@@ -30,7 +31,7 @@ void ToggleOffshoreMethods(TMainForm& form) {
 }
 
 QString OffshoreStatusText(int offshoreEdition) {
-  return offshoreEdition == 1 ? "Offshore methods on: NGI, ICP/MTD, Fugro, UWA"
+  return IsOn(offshoreEdition) ? "Offshore methods on: NGI, ICP/MTD, Fugro, UWA"
                               : "Offshore methods off";
 }
 

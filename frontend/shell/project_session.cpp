@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "project/domain_codes.h"
 #include "project/offshore_switch.h"
 #include "results/plot_reader.h"
 
@@ -24,7 +25,7 @@ void TProjectSession::New() {
 
 void TProjectSession::Open(const std::string& path, bool currentFormat, bool readResults) {
   project_ = TProgramData::CreateFromFile(path, !currentFormat, *tables_, messages_);
-  SetOffshoreColumnsVisible(*tables_, project_.OffshoreEdition == 1);
+  SetOffshoreColumnsVisible(*tables_, IsOn(project_.OffshoreEdition));
   SetModified(false);
   graphs_.ResetTitles();
   // The graphs may still hold another project's results; they count only when this
@@ -72,16 +73,7 @@ int TProjectSession::LoadingType() const { return project_.LoadingType; }
 
 bool TProjectSession::Circular() const { return project_.Circular; }
 
-TaperInput TProjectSession::TaperFacts() const {
-  TaperInput in;
-  in.units = project_.Units;
-  in.fhwaSelected = project_.Method(1) == 1;
-  in.pileType = project_.PileType;
-  in.taperAngle = project_.TaperAngle;
-  in.outerDiameter = project_.OuterDiameter;
-  in.totalLength = project_.TotalLength;
-  return in;
-}
+TaperInput TProjectSession::TaperFacts() const { return TaperInputOf(project_); }
 
 bool TProjectSession::Modified() const { return modified_ || tables_->Changed(); }
 

@@ -90,9 +90,9 @@ void TMainForm::BuildMenus() {
           {"DataCpt", "CPT Data File (optional for cone-based method)", {}, editor(TEditorKind::CptData)},
       }},
       {"OptionsMenu", "Options", TOnShow::CommitAndRefresh, {
-          {"OptEnglish", "&English Units (kips, ft, in)", {}, [this] { SetUnitsClick(1); },
+          {"OptEnglish", "&English Units (kips, ft, in)", {}, [this] { SetUnitsClick(Code(TUnitSystem::English)); },
            TMenuRule::EnglishChecked, "&Units"},
-          {"OptSI", "&S.I. Units (kN, m, mm)", {}, [this] { SetUnitsClick(2); }, TMenuRule::SIChecked, "&Units"},
+          {"OptSI", "&S.I. Units (kN, m, mm)", {}, [this] { SetUnitsClick(Code(TUnitSystem::SI)); }, TMenuRule::SIChecked, "&Units"},
           {"OptExtraTZ", "Print t-z Curves at Additional Depths", {},
            [this] {
              RefreshMenus();  // the check mark follows the project, not the click

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "project/domain_codes.h"
 #include "project/atomic_file.h"
 #include "project/program_data.h"
 #include "project/units.h"
@@ -114,7 +115,7 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
         error = lineError(number, "the unit system is 1 (English) or 2 (SI)");
         return false;
       }
-      read.Units = system == "1" ? 1 : 2;
+      read.Units = Code(system == "1" ? TUnitSystem::English : TUnitSystem::SI);
       haveUnits = true;
     } else if (key == "SECTION") {
       std::string kind;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "project/domain_codes.h"
+
 namespace corvex {
 
 // One candidate section, in the project's units. For a circular pile: the outside and inside
@@ -20,7 +22,7 @@ struct TStudyCandidate {
 };
 
 struct TPileSizeStudy {
-  int Units = 1;  // the unit system of every value below: 1 English, 2 SI
+  int Units = Code(TUnitSystem::English);  // the unit system (TUnitSystem code) of every value below
   bool Circular = true;
   double DesignLoad = 0.0;      // kip or kN, compression or tension as the project's loading
   double FactorOfSafety = 2.0;  // allowable capacity = ultimate / factor of safety

@@ -1,7 +1,7 @@
 #include "study/study_results.h"
 
-#include <charconv>
-
+#include "project/domain_codes.h"
+#include "project/number_format.h"
 #include "study/pile_size_study.h"
 
 namespace corvex {
@@ -20,21 +20,13 @@ std::string csvField(const std::string& text) {
   return quoted + "\"";
 }
 
-// Fixed notation with `decimals` decimals and "." whatever the locale.
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                 decimals);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 }  // namespace
 
 double PileWeight(const TPileWeightFacts& facts, bool circular, double first, double second,
                   double penetration) {
-  const bool english = facts.Units == 1;
+  const bool english = IsEnglish(facts.Units);
   double area = 0.0;
-  if (facts.AreaMode == 1) {
+  if (facts.AreaMode == Code(TAreaMode::Constant)) {
     area = english ? facts.SectionArea / 144.0 : facts.SectionArea;
   } else if (circular) {
     const double squared = first * first - second * second;
@@ -43,8 +35,8 @@ double PileWeight(const TPileWeightFacts& facts, bool circular, double first, do
     area = english ? second / 144.0 : second;
   }
   double unitWeight = english ? 0.49 : 76.973;
-  if (facts.PileType == 2) unitWeight = english ? 0.05 : 7.854;
-  if (facts.PileType == 3) unitWeight = english ? 0.15 : 23.563;
+  if (facts.PileType == Code(TPileType::Timber)) unitWeight = english ? 0.05 : 7.854;
+  if (facts.PileType == Code(TPileType::PrecastConcrete)) unitWeight = english ? 0.15 : 23.563;
   const double buoyant = unitWeight - (english ? 0.0624 : 9.8);
   const double waterLine = 0.1;
   if (penetration <= waterLine) return area * unitWeight * penetration;
@@ -95,7 +87,7 @@ std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoa
 }
 
 std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool withProblems) {
-  const bool english = units == 1;
+  const bool english = IsEnglish(units);
   std::string text = std::string("label,method,required penetration (") + (english ? "ft" : "m") +
                      "),allowable capacity (" + (english ? "kip" : "kN") + "),pile weight (" +
                      (english ? "kip" : "kN") + ")\n";
@@ -107,8 +99,8 @@ std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool wi
     text += csvField(row.Label) + ",";
     text += csvField(row.Method) + ",";
     if (row.Penetration) {
-      text += fixed(*row.Penetration, 2) + "," + fixed(row.Allowable, 1) + "," +
-              fixed(row.Weight, 2);
+      text += FormatFixed(*row.Penetration, 2) + "," + FormatFixed(row.Allowable, 1) + "," +
+              FormatFixed(row.Weight, 2);
     } else {
       text += ",,";
     }

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "project/domain_codes.h"
 #include "shell/tip_capacity_summary.h"
 
 namespace corvex {
 
 // What the pile weight depends on besides the candidate's section.
 struct TPileWeightFacts {
-  int Units = 1;       // 1 English (in, in², ft, kip), 2 SI (mm, m², m, kN)
-  int PileType = 1;    // 2 timber, 3 precast concrete, any other steel
-  int AreaMode = 0;    // 1: the constant section area below is the pile's cross-section
+  int Units = Code(TUnitSystem::English);     // English (in, in², ft, kip) or SI (mm, m², m, kN)
+  int PileType = Code(TPileType::SteelPipe);  // timber, precast concrete, any other steel
+  int AreaMode = Code(TAreaMode::FromSection); // constant: the section area below is the pile's cross-section
   double SectionArea = 0.0;  // in² or m²
 };
 

@@ -108,14 +108,7 @@ TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
     run.Problem = error;
     return run;
   }
-  TaperInput taper;
-  taper.units = copy.Units;
-  taper.fhwaSelected = copy.Method(1) == 1;
-  taper.pileType = copy.PileType;
-  taper.taperAngle = copy.TaperAngle;
-  taper.outerDiameter = copy.OuterDiameter;
-  taper.totalLength = copy.TotalLength;
-  if (auto largest = LargestTaperAngleIfTooLarge(taper)) {
+  if (auto largest = LargestTaperAngleIfTooLarge(TaperInputOf(copy))) {
     run.Problem = oneLine(TaperWarningText(*largest));
     return run;
   }

@@ -11,10 +11,10 @@
 #include "study/pile_size_study.h"
 #include "study/study_results.h"
 
+namespace corvex {
+
 class TProgramData;
 class TProjectTables;
-
-namespace corvex {
 
 struct TStudyOutcome {
   enum class TStatus {

@@ -21,7 +21,9 @@
 
 #include "plots/qt_plot_windows.h"
 #include "project/atomic_file.h"
+#include "project/domain_codes.h"
 #include "project/in_out_error.h"
+#include "project/number_format.h"
 #include "project/units.h"
 #include "qt/qt_model_lifetime.h"
 #include "shell/analysis_run.h"
@@ -41,23 +43,27 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 QString number(double value) { return fromStd(ShortestNumber(value)); }
 
-QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString fixed(double value, int decimals) { return fromStd(FormatFixed(value, decimals)); }
 
 // The method names of the project's selected methods, in the order the engine writes them.
 QString selectedMethods(const TProgramData& project) {
   struct TNamed {
-    int code;
+    TDesignMethod code;
     const char* name;
     bool offshore;
   };
-  constexpr TNamed kOrder[] = {{5, "User-specified", false}, {1, "FHWA", false},
-                               {2, "USACE", false},          {3, "Revised Lambda", false},
-                               {4, "API RP 2A", false},      {6, "NGI", true},
-                               {7, "ICP/MTD", true},         {8, "Fugro", true},
-                               {9, "UWA", true}};
+  constexpr TNamed kOrder[] = {{TDesignMethod::UserSpecified, "User-specified", false},
+                               {TDesignMethod::Fhwa, "FHWA", false},
+                               {TDesignMethod::Usace, "USACE", false},
+                               {TDesignMethod::RevisedLambda, "Revised Lambda", false},
+                               {TDesignMethod::Api, "API RP 2A", false},
+                               {TDesignMethod::Ngi, "NGI", true},
+                               {TDesignMethod::IcpMtd, "ICP/MTD", true},
+                               {TDesignMethod::Fugro, "Fugro", true},
+                               {TDesignMethod::Uwa, "UWA", true}};
   QStringList names;
   for (const TNamed& method : kOrder) {
-    if (project.Method(method.code) == 1 && (!method.offshore || project.OffshoreEdition == 1))
+    if (IsOn(project.Method(method.code)) && (!method.offshore || IsOn(project.OffshoreEdition)))
       names << method.name;
   }
   return names.isEmpty() ? QString("none") : names.join(", ");
@@ -183,11 +189,11 @@ void TStudyWindow::BuildLayout() {
 }
 
 void TStudyWindow::RefreshUnitLabels() {
-  const bool english = units_ == 1;
+  const bool english = IsEnglish(units_);
   const QString force = english ? "kip" : "kN";
   const QString length = english ? "ft" : "m";
   const QString size = english ? "in" : "mm";
-  const bool tension = form_.Session().Project().LoadingType == 1;
+  const bool tension = form_.Session().Project().LoadingType == Code(TLoading::Tension);
   loadLabel_->setText(QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force));
   QStringList headers{"Label"};
   if (circular_) {
@@ -441,7 +447,7 @@ void TStudyWindow::ShowResults() {
     }
   }
   FillStudyGraph(graph_, results_, shownLoad_, shownFactor_);
-  const QString force = units_ == 1 ? "kip" : "kN";
+  const QString force = IsEnglish(units_) ? "kip" : "kN";
   QString text = QString("%1 of %2 candidates run. Design load %3 %4 x factor of safety %5: "
                          "ultimate capacity needed %6 %4.")
                      .arg(results_.Runs.size() - notRun)

@@ -7,6 +7,8 @@
 
 #include "project/cpt_gef.h"
 
+using namespace corvex;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {

@@ -8,6 +8,8 @@
 #include "project/assign_error.h"
 #include "project/evaluator.h"
 
+using namespace corvex;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -12,6 +12,8 @@
 #include "project/project_tables.h"
 #include "results/plot_reader.h"
 
+using namespace corvex;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace corvex::fuzz;

@@ -12,6 +12,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 using namespace corvex::fuzz;

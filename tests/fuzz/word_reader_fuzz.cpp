@@ -9,6 +9,8 @@
 #include "word_mutator.h"
 #include "project/word_reader.h"
 
+using namespace corvex;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;

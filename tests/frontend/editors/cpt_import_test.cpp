@@ -8,6 +8,8 @@
 
 #include "project/message_layer.h"
 
+using namespace corvex;
+
 namespace {
 
 std::string WriteFile(const std::string& text)

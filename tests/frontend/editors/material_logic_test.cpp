@@ -4,6 +4,8 @@
 
 #include "project/program_data.h"
 
+using namespace corvex;
+
 TEST(MaterialLogic, CalculatedAreaForEachKindOfSection)
 {
     struct Case {

@@ -5,6 +5,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 TMethodChoices Choose(int transfer, std::initializer_list<int> checked)

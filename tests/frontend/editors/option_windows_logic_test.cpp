@@ -4,6 +4,8 @@
 
 #include "project/program_data.h"
 
+using namespace corvex;
+
 TEST(OptionWindowsLogic, IncrementShownAndPrintIntervalRounded)
 {
     EXPECT_EQ(ShownIncrement(0.0), 1.0);

@@ -6,6 +6,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 TEST(SoilLayersLogic, ButtonEnablingAtTheLayerLimits)
 {
     TProjectTables tables;

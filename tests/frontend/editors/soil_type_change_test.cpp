@@ -4,6 +4,8 @@
 
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 // Fills every column of the layer's table at top and bottom with 10 * (column + 1) + row.

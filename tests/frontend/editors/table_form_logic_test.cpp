@@ -4,6 +4,8 @@
 
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 TEST(TableFormLogic, RowButtonsAtTheRowLimits)
 {
     TProjectTables tables;

@@ -4,6 +4,8 @@
 
 #include "cpt_test_support.h"
 
+using namespace corvex;
+
 namespace {
 
 // Two locations; CPT01 pushed twice (the second push starts above the end of the first, so its

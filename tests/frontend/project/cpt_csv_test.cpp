@@ -5,6 +5,8 @@
 #include "cpt_test_support.h"
 #include "project/cpt_units.h"
 
+using namespace corvex;
+
 namespace {
 
 TEST(CptCsv, ColumnsFoundByNameWithTheirUnits)

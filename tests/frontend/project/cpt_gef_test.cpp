@@ -4,6 +4,8 @@
 
 #include "cpt_test_support.h"
 
+using namespace corvex;
+
 namespace {
 
 // qc is column 3 (quantity 2), not the corrected qt of column 2 (quantity 13); depth is the

@@ -7,6 +7,8 @@
 #include "project/project_tables.h"
 #include "project/word_reader.h"
 
+using namespace corvex;
+
 namespace {
 
 class CptProjectImport : public TempFolderTest {

@@ -4,6 +4,8 @@
 
 #include "project/message_layer.h"
 
+using namespace corvex;
+
 namespace {
 
 TEST(DataEditLogic, ExitCheckReplacesTheExpressionByItsValue)

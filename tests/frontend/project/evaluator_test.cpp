@@ -4,6 +4,8 @@
 
 #include "project/assign_error.h"
 
+using namespace corvex;
+
 namespace {
 
 struct TValueCase {

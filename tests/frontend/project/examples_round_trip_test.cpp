@@ -10,6 +10,8 @@
 #include "project_compare.h"
 #include "project_test_support.h"
 
+using namespace corvex;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,8 @@
 #include "project/grid_column_kinds.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 std::string StoreError(TData cell, const std::string& text)

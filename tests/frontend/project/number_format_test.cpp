@@ -1,6 +1,10 @@
 #include "project/number_format.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+using namespace corvex;
 
 namespace {
 
@@ -66,6 +70,36 @@ TEST(NumberFormat, ExactGeneralReadsBackAsTheSameValue)
     EXPECT_EQ(FormatGeneralExact(1.0 / 3.0), "0.3333333333333333");
     EXPECT_EQ(FormatGeneralExact(1e20), "1E20");
     EXPECT_EQ(FormatGeneralExact(-2.5e-7), "-2.5E-7");
+}
+
+TEST(NumberFormat, FixedDecimals)
+{
+    struct TFixedCase {
+        double Value;
+        int Decimals;
+        const char* Text;
+    };
+    const TFixedCase cases[] = {
+        {12.5, 2, "12.50"},
+        {-0.25, 1, "-0.2"},  // an exact half goes to the even digit, as stream output does
+        {0.125, 2, "0.12"},
+        {2.5, 0, "2"},
+        {1.005, 2, "1.00"},  // stored a little below 1.005
+        {1500.0, 0, "1500"},
+        {0.0, 3, "0.000"},
+        {51.34159, 3, "51.342"},
+    };
+    for (const TFixedCase& c : cases) EXPECT_EQ(FormatFixed(c.Value, c.Decimals), c.Text) << c.Value;
+}
+
+TEST(NumberFormat, FixedDecimalsOfAValueWiderThanAnyLine)
+{
+    // 1E70 is stored as a 71-digit integer; every digit is written, none cut off.
+    const std::string text = FormatFixed(1.0e70, 1);
+    EXPECT_EQ(text.size(), 73u);
+    EXPECT_EQ(text.substr(0, 17), "10000000000000000");
+    EXPECT_EQ(text.substr(text.size() - 2), ".0");
+    EXPECT_EQ(FormatFixed(-1.7976931348623157e308, 0).size(), 310u);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace corvex;
+
 namespace {
 
 // The full conversion of an unsigned decimal, with the sign applied afterwards.

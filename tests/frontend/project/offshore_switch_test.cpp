@@ -7,6 +7,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 TEST(OffshoreSwitch, OffshoreChoicesAreTheMethodsSixToNine)

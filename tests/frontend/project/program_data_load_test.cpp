@@ -7,6 +7,8 @@
 #include "project_compare.h"
 #include "project_test_support.h"
 
+using namespace corvex;
+
 namespace {
 
 constexpr const char* kIncomplete = "This file either invalid or incomplete.";

@@ -10,6 +10,8 @@
 #include "project/project_tables.h"
 #include "project_test_support.h"
 
+using namespace corvex;
+
 namespace {
 
 class ProgramDataSave : public TempFolderTest {};

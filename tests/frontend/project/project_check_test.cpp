@@ -12,6 +12,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 // An 18 in open steel pipe, 41 ft long with 1 ft stick-up (40 ft embedded), in sand 0-30 ft,

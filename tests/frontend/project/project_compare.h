@@ -9,6 +9,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace corvex {
+
 // Relative difference allowed between values; 0 asks for equality.
 inline ::testing::AssertionResult Close(double a, double b, double relative)
 {
@@ -78,3 +80,5 @@ inline void ExpectProjectTablesEqual(TProjectTables& a, TProjectTables& b, doubl
     ExpectTablesEqual(a.Sectionaldata, b.Sectionaldata, relative, "Sectionaldata");
     ExpectTablesEqual(a.TblTZDepth, b.TblTZDepth, relative, "TblTZDepth");
 }
+
+} // namespace corvex

@@ -5,6 +5,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 TProjectSnapshot State(const std::string& text) { return {text, ""}; }

@@ -10,6 +10,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using namespace corvex;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace corvex;
+
 // "Pieu été": P i e u blank, then é (2 bytes), t, é (2 bytes): 8 characters in 10 bytes.
 TEST(Utf8Text, CutsEndOnWholeCharacters)
 {

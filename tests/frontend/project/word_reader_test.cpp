@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace corvex;
+
 namespace {
 
 std::string MessageOf(const std::function<void()>& action)

@@ -8,7 +8,7 @@
 #include "project/message_layer.h"
 #include "qt/data_edit.h"
 
-using corvex::TDataEdit;
+using namespace corvex;
 
 class DataEditTest : public QObject {
   Q_OBJECT
