@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run.h"
+#include "run/run.h"
 #include "run_fixture.h"
 
 namespace corvex {
