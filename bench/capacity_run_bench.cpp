@@ -75,10 +75,11 @@ void writeProject(const fs::path& folder, int increments) {
   fs::create_directories(folder);
   std::ofstream(folder / "max.cx6d") << maximumProject(increments);
   std::ofstream(folder / "max.cpt") << cptFile();
-  std::ofstream(folder / "names.dat")
-      << "2014.6.7\nBenchmark\nMaximum-size project\n1\n"
-      << (folder / "max.cx6d").string() << "\n" << (folder / "max.cx6o").string() << "\n"
-      << (folder / "max.cx6p").string() << "\n" << (folder / "max.cpt").string() << "\n";
+  std::ofstream(folder / "names.dat") << "2014.6.7\nBenchmark\nMaximum-size project\n1\n"
+                                      << (folder / "max.cx6d").string() << "\n"
+                                      << (folder / "max.cx6o").string() << "\n"
+                                      << (folder / "max.cx6p").string() << "\n"
+                                      << (folder / "max.cpt").string() << "\n";
 }
 
 // A private folder holding the project, made current for the engine's names.dat.
@@ -132,7 +133,10 @@ void BM_EngineRunInProcess(benchmark::State& state) {
   double cpu = 0.0;
   if (timedRuns(state, cpu) != 0) state.SkipWithError("the engine did not complete the run");
 }
-BENCHMARK(BM_EngineRunInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineRunInProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_EngineScaling(benchmark::State& state) {
   const int increments = static_cast<int>(state.range(0));
@@ -141,8 +145,14 @@ void BM_EngineScaling(benchmark::State& state) {
   if (timedRuns(state, cpu) != 0) state.SkipWithError("the engine did not complete the run");
   state.counters["cpu_us_per_increment"] = 1.0e6 * cpu / increments;
 }
-BENCHMARK(BM_EngineScaling)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineScaling)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_CorvexrunEndToEnd(benchmark::State& state) {
   const fs::path program = fs::path(CORVEX_BIN_DIR) / "corvexrun";
@@ -163,7 +173,10 @@ void BM_CorvexrunEndToEnd(benchmark::State& state) {
   }
   if (result != 0) state.SkipWithError("corvexrun did not end with status 0");
 }
-BENCHMARK(BM_CorvexrunEndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)
+BENCHMARK(BM_CorvexrunEndToEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -40,8 +40,8 @@ enum MethodSwitch : int32_t {
 // Switch position of an internal method code (0 outside 1..9).
 constexpr int methodSwitchIndex(int methodCode) {
   constexpr int kSwitchOfCode[kMethodCodeCount + 1] = {
-      0,          kSwitchFhwa, kSwitchUsace, kSwitchLambda,        kSwitchApi,
-      kSwitchNgi, kSwitchIcpMtd, kSwitchFugro, kSwitchUwa, kSwitchUserSpecified};
+      0,          kSwitchFhwa,   kSwitchUsace, kSwitchLambda, kSwitchApi,
+      kSwitchNgi, kSwitchIcpMtd, kSwitchFugro, kSwitchUwa,    kSwitchUserSpecified};
   return (methodCode >= 1 && methodCode <= kMethodCodeCount) ? kSwitchOfCode[methodCode] : 0;
 }
 
@@ -50,7 +50,7 @@ inline constexpr int32_t kUnitsEnglish = 1;
 inline constexpr int32_t kUnitsSi = 2;
 
 enum PileType : int32_t {
-  kPileSteelPipe = 1,      // or the non-tapered portion of a monotube pile
+  kPileSteelPipe = 1,  // or the non-tapered portion of a monotube pile
   kPileTimber = 2,
   kPilePrecastConcrete = 3,
   kPileStepTaper = 4,
@@ -79,8 +79,8 @@ enum CriticalDepthMode : int32_t {
 // Cross-section area of the pile for the axial stiffness and the self weight.
 enum AreaMode : int32_t {
   kAreaFromDiameters = 0,
-  kAreaConstant = 1,      // one area given
-  kAreaAlongDepth = 2,    // a table of areas against distance from the head
+  kAreaConstant = 1,    // one area given
+  kAreaAlongDepth = 2,  // a table of areas against distance from the head
 };
 
 // Soil types, held and compared as reals.

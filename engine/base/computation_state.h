@@ -32,13 +32,13 @@ using RowArray = std::array<double, kRowSlots>;
 
 // One computation increment (one row of the segment table): soil values at its mid-depth.
 struct IncrementSoil {
-  double ztop = 0.0;                  // ft or m below the ground surface
+  double ztop = 0.0;  // ft or m below the ground surface
   double zbot = 0.0;
-  double length = 0.0;                // zbot - ztop
-  double soilType = 0.0;              // 1 sand, 2 clay, 3 silt; from the upper profile point
-  double lateralCoefficient = 0.0;    // K
-  double effectiveUnitWeight = 0.0;   // lb/ft3 or kN/m3
-  double frictionAngle = 0.0;         // degrees
+  double length = 0.0;               // zbot - ztop
+  double soilType = 0.0;             // 1 sand, 2 clay, 3 silt; from the upper profile point
+  double lateralCoefficient = 0.0;   // K
+  double effectiveUnitWeight = 0.0;  // lb/ft3 or kN/m3
+  double frictionAngle = 0.0;        // degrees
   double nq = 0.0;
   double maxUnitSideFriction = 0.0;   // fmax, ksf or kPa (kNoLimit: no limit)
   double maxUnitEndBearing = 0.0;     // qmax, ksf or kPa (kNoLimit: no limit)
@@ -48,9 +48,9 @@ struct IncrementSoil {
   double userUnitSkinFriction = 0.0;  // ksf or kPa
   double userUnitEndBearing = 0.0;    // ksf or kPa
   double plasticityIndex = 0.0;
-  double coneResistance = 0.0;        // as the profile gives it (psf or kPa)
-  double sideReductionFactor = 0.0;   // LRFD factor on unit friction
-  double endReductionFactor = 0.0;    // LRFD factor on unit bearing
+  double coneResistance = 0.0;       // as the profile gives it (psf or kPa)
+  double sideReductionFactor = 0.0;  // LRFD factor on unit friction
+  double endReductionFactor = 0.0;   // LRFD factor on unit bearing
 };
 
 // Everything one capacity method produces. A method that is not computed leaves zeros.
@@ -60,50 +60,50 @@ struct MethodResults {
   NodeArray insideFriction{};
 
   // Per depth row.
-  RowArray unitFriction{};          // interpolated at the row, after the tension factor
-  RowArray limitingFriction{};      // limit of the row
-  RowArray reportedFriction{};      // min(unit, limiting): the plot file's unit friction
-  RowArray incrementForce{};        // skin-friction force of the increment above the row
-  RowArray unfactoredSkinFriction{};  // QS
-  RowArray factoredSkinFriction{};    // QSF (LRFD factors on friction)
-  RowArray loadTransferColumn{};    // QS or QSF by the reduced-curves switch
-  RowArray skinFriction{};          // S: the reported cumulative skin friction
-  RowArray unfactoredEndBearing{};  // B before the LRFD factor on bearing
-  RowArray endBearing{};            // B: end bearing, or self weight in tension
-  RowArray ultimateCapacity{};      // Q = S + B
+  RowArray unitFriction{};                    // interpolated at the row, after the tension factor
+  RowArray limitingFriction{};                // limit of the row
+  RowArray reportedFriction{};                // min(unit, limiting): the plot file's unit friction
+  RowArray incrementForce{};                  // skin-friction force of the increment above the row
+  RowArray unfactoredSkinFriction{};          // QS
+  RowArray factoredSkinFriction{};            // QSF (LRFD factors on friction)
+  RowArray loadTransferColumn{};              // QS or QSF by the reduced-curves switch
+  RowArray skinFriction{};                    // S: the reported cumulative skin friction
+  RowArray unfactoredEndBearing{};            // B before the LRFD factor on bearing
+  RowArray endBearing{};                      // B: end bearing, or self weight in tension
+  RowArray ultimateCapacity{};                // Q = S + B
   std::array<int32_t, kRowSlots> plugFlag{};  // 1 plugged, 2 unplugged (report "*")
 };
 
 // Work arrays of the common end-bearing steps, refilled for every method.
 struct EndBearingWork {
-  NodeArray unitEndBearing{};   // Q per node
-  NodeArray wallForce{};        // FW
-  NodeArray plugUnitFriction{}; // FI
-  NodeArray plugFriction{};     // PLUG, cumulative from the surface
-  NodeArray unpluggedTip{};     // TIPU = FW + PLUG
-  RowArray tipAtRow{};          // TIPD
-  RowArray plugAtRow{};         // PLUGD
-  RowArray unplugged{};         // UNPL
-  RowArray pluggedAverage{};    // QAVG
-  RowArray pluggedCap{};        // QCAP
-  RowArray selfWeight{};        // W (tension)
+  NodeArray unitEndBearing{};    // Q per node
+  NodeArray wallForce{};         // FW
+  NodeArray plugUnitFriction{};  // FI
+  NodeArray plugFriction{};      // PLUG, cumulative from the surface
+  NodeArray unpluggedTip{};      // TIPU = FW + PLUG
+  RowArray tipAtRow{};           // TIPD
+  RowArray plugAtRow{};          // PLUGD
+  RowArray unplugged{};          // UNPL
+  RowArray pluggedAverage{};     // QAVG
+  RowArray pluggedCap{};         // QCAP
+  RowArray selfWeight{};         // W (tension)
 };
 
 struct ComputationState {
   // Segment table.
-  int32_t incrementCount = 0;   // N
-  double increment = 0.0;       // DZ
+  int32_t incrementCount = 0;  // N
+  double increment = 0.0;      // DZ
   std::array<IncrementSoil, kIncrementSlots> increments{};
 
   // Stresses per node (ksf or kPa).
   NodeArray SigmaV{};
-  NodeArray SigmaVc{};          // limited at the critical depth
+  NodeArray SigmaVc{};             // limited at the critical depth
   IncrementArray criticalDepth{};  // critical depth valid for each increment
 
   // Depth rows.
-  int32_t depthRowCount = 0;    // NDEPTH
-  RowArray rowDepth{};          // (i-1)*DZ
-  int32_t printedRowCount = 0;  // NROWS
+  int32_t depthRowCount = 0;                     // NDEPTH
+  RowArray rowDepth{};                           // (i-1)*DZ
+  int32_t printedRowCount = 0;                   // NROWS
   std::array<int32_t, kRowSlots> printedRows{};  // [1..NROWS]: row numbers
 
   // The method whose pipeline is running.

@@ -114,7 +114,8 @@ std::string exactFmtF(double value, int width, int decimals) {
   std::string fracPart(decimals, '0');
   if (value != 0.0) {
     if (std::fabs(value) >= 1.0e300) return stars(width);  // far too many integer digits
-    Decimal d = roundedDecimal(std::fabs(value), [decimals](int exponent) { return exponent + decimals; });
+    Decimal d =
+        roundedDecimal(std::fabs(value), [decimals](int exponent) { return exponent + decimals; });
     if (d.exponent > width + 1) return stars(width);
     if (d.exponent > 0) {
       intPart = d.digits.substr(0, d.exponent);

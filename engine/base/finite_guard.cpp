@@ -11,16 +11,26 @@ namespace {
 
 std::string_view methodName(int code) {
   switch (code) {
-    case kMethodFhwa: return "FHWA";
-    case kMethodUsace: return "USACE";
-    case kMethodLambda: return "revised Lambda";
-    case kMethodApi: return "API RP 2A";
-    case kMethodNgi: return "NGI";
-    case kMethodIcpMtd: return "ICP/MTD";
-    case kMethodFugro: return "Fugro";
-    case kMethodUwa: return "UWA";
-    case kMethodUserSpecified: return "user-specified";
-    default: return "method";
+    case kMethodFhwa:
+      return "FHWA";
+    case kMethodUsace:
+      return "USACE";
+    case kMethodLambda:
+      return "revised Lambda";
+    case kMethodApi:
+      return "API RP 2A";
+    case kMethodNgi:
+      return "NGI";
+    case kMethodIcpMtd:
+      return "ICP/MTD";
+    case kMethodFugro:
+      return "Fugro";
+    case kMethodUwa:
+      return "UWA";
+    case kMethodUserSpecified:
+      return "user-specified";
+    default:
+      return "method";
   }
 }
 

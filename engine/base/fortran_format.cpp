@@ -184,7 +184,8 @@ char* placedString(char* out, const std::string& field) {
 // The text of an Fw.d field without its padding, ending before `end`: its length, or -1
 // when it does not fit in `width` columns. Needs a finite value, 0 <= decimals <= 19 and
 // width <= 39; `end` must have 48 characters before it.
-[[gnu::always_inline]] inline int fixedText(char* end, double value, int width, int decimals, char*& begin) {
+[[gnu::always_inline]] inline int fixedText(char* end, double value, int width, int decimals,
+                                            char*& begin) {
   u128 q = 0;
   if (value != 0.0) {
     Scaled s;
@@ -223,8 +224,8 @@ char* placedString(char* out, const std::string& field) {
 // The text of an Ew.d field without its padding, as fixedText. `withLeadingZero` false allows
 // the leading zero to be left out when the field is one column short. Returns -2 when the
 // integer arithmetic cannot hold the value (the caller falls back on the exact expansion).
-[[gnu::always_inline]] inline int exponentText(char* end, double value, int width, int decimals, bool withLeadingZero,
-                 char*& begin) {
+[[gnu::always_inline]] inline int exponentText(char* end, double value, int width, int decimals,
+                                               bool withLeadingZero, char*& begin) {
   uint64_t digits = 0;
   int exponent = 0;  // of the 0.ddd form
   if (value != 0.0) {

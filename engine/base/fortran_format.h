@@ -5,16 +5,16 @@
 // the process locale (no printf family, no streams with a locale).
 //
 //   fmtF(v, w, d)  Fw.d  fixed notation, d decimals:            fmtF(3.14159, 8, 3) == "   3.142"
-//   fmtE(v, w, d)  Ew.d  0.ddddE+xx form, d digits after point:  fmtE(123.4, 11, 4) == " 0.1234E+03"
-//   fmtI(n, w)     Iw    integer:                                fmtI(-42, 5)        == "  -42"
-//   fmtX(n)        nX    n blanks
-//   fmtA(t, w)     Aw    text in w columns: a shorter text is padded on the left, a longer
+//   fmtE(v, w, d)  Ew.d  0.ddddE+xx form, d digits after point:  fmtE(123.4, 11, 4) == "
+//   0.1234E+03" fmtI(n, w)     Iw    integer:                                fmtI(-42, 5)        ==
+//   "  -42" fmtX(n)        nX    n blanks fmtA(t, w)     Aw    text in w columns: a shorter text is
+//   padded on the left, a longer
 //                        one keeps its leftmost w characters
 //
 // Rounding is to the nearest decimal of the exact binary value, ties away from zero (0.125
 // in F5.2 is " 0.13"; 2.675 is stored just below 2.675 and gives " 2.67"). A value that
-// rounds to zero is written without a minus sign. When the field is one column short, the leading zero of a
-// value below 1 is left out (".50", "-.1234E+03"), as line-printer notation allows.
+// rounds to zero is written without a minus sign. When the field is one column short, the leading
+// zero of a value below 1 is left out (".50", "-.1234E+03"), as line-printer notation allows.
 // Exponents beyond two digits are written as three digits without the letter E
 // ("0.1234+100"). Infinite and NaN values are written as asterisks.
 //

@@ -22,7 +22,7 @@ bool parseReal(std::string_view text, double& value) {
   // A D exponent (1.5D3) is the double-precision form of an E exponent.
   for (char& c : digits)
     if (c == 'd' || c == 'D') c = 'E';
-  if (digits.empty() || digits.front() == '+' ) return false;
+  if (digits.empty() || digits.front() == '+') return false;
   double parsed = 0.0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed,
                                    std::chars_format::general);
@@ -37,7 +37,8 @@ bool parseInteger(std::string_view text, int32_t& value) {
   double parsed = 0.0;
   if (!parseReal(text, parsed)) return false;
   if (parsed != std::trunc(parsed)) return false;
-  if (parsed < std::numeric_limits<int32_t>::min() || parsed > std::numeric_limits<int32_t>::max()) {
+  if (parsed < std::numeric_limits<int32_t>::min() ||
+      parsed > std::numeric_limits<int32_t>::max()) {
     return false;
   }
   value = static_cast<int32_t>(parsed);

@@ -20,21 +20,40 @@ bool noteShortProfile(const InputModel& input, const UnitLabels& labels, std::os
   if (input.points[input.profilePointCount].depth >= required) return false;
   console << "\n\n\n"
           << fmtX(10) << "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\n"
-          << ReportLine().x(10).a("WAS PROVIDED AT THE DEPTH ").f(required, 10, 2).x(1)
-                 .a(labels.length).str() << "\n"
+          << ReportLine()
+                 .x(10)
+                 .a("WAS PROVIDED AT THE DEPTH ")
+                 .f(required, 10, 2)
+                 .x(1)
+                 .a(labels.length)
+                 .str()
+          << "\n"
           << fmtX(10) << "PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE "
           << " PILE LENGTH PLUS TWO PILE DIAMETERS\n";
   return true;
 }
 
-bool stopForShallowProfile(const InputModel& input, const UnitLabels& labels, std::ostream& report) {
+bool stopForShallowProfile(const InputModel& input, const UnitLabels& labels,
+                           std::ostream& report) {
   const double required = requiredProfileDepth(input);
   if (input.deepestProfileDepth >= required) return false;
   report << "\n\n"
-         << ReportLine().x(10).a("COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE ")
-                .f(input.deepestProfileDepth, 7, 2).x(1).a(labels.length).str() << "\n"
-         << ReportLine().x(10).a("IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ")
-                .f(required, 10, 2).x(1).a(labels.length).str() << "\n";
+         << ReportLine()
+                .x(10)
+                .a("COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE ")
+                .f(input.deepestProfileDepth, 7, 2)
+                .x(1)
+                .a(labels.length)
+                .str()
+         << "\n"
+         << ReportLine()
+                .x(10)
+                .a("IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ")
+                .f(required, 10, 2)
+                .x(1)
+                .a(labels.length)
+                .str()
+         << "\n";
   return true;
 }
 
@@ -68,7 +87,12 @@ void adjustThinLayers(InputModel& input) {
 
 void writeSegmentMessage(std::ostream& out, int32_t segmentCount) {
   out << "\n\n"
-      << ReportLine().x(1).a("YOUR NUMBERS OF SEGMENT ").i(segmentCount, 4).a(" IS LARGER THAN").str()
+      << ReportLine()
+             .x(1)
+             .a("YOUR NUMBERS OF SEGMENT ")
+             .i(segmentCount, 4)
+             .a(" IS LARGER THAN")
+             .str()
       << "\n"
       << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
       << " SEGMENT OR CONSULT HALVORN, INC. FOR CHANGING THE DEFAULT VALUE\n";

@@ -18,16 +18,26 @@ bool english(const InputModel& in) { return in.unitSystem == kUnitsEnglish; }
 
 const char* methodLine(int switchIndex) {
   switch (switchIndex) {
-    case 1: return "- FHWA (Federal Highway Administration)";
-    case 2: return "- USACE (U.S. Army Corps of Engineers)";
-    case 3: return "- Revised Lambda";
-    case 4: return "- API RP 2A (American Petroleum Institute)";
-    case 5: return "- Load-transfer Units specified by User";
-    case 6: return "- NGI (Norwegian Geotechnical Institute)";
-    case 7: return "- ICP/MTD (Imperial College of London)";
-    case 8: return "- FUGRO (Offshore Driven Piles in Sand)";
-    case 9: return "- UWA (University of Western Australia)";
-    default: return "";
+    case 1:
+      return "- FHWA (Federal Highway Administration)";
+    case 2:
+      return "- USACE (U.S. Army Corps of Engineers)";
+    case 3:
+      return "- Revised Lambda";
+    case 4:
+      return "- API RP 2A (American Petroleum Institute)";
+    case 5:
+      return "- Load-transfer Units specified by User";
+    case 6:
+      return "- NGI (Norwegian Geotechnical Institute)";
+    case 7:
+      return "- ICP/MTD (Imperial College of London)";
+    case 8:
+      return "- FUGRO (Offshore Driven Piles in Sand)";
+    case 9:
+      return "- UWA (University of Western Australia)";
+    default:
+      return "";
   }
 }
 
@@ -62,9 +72,10 @@ void writeMethods(RunState& state) {
   writeLine(out, indent("METHOD FOR UNIT LOAD TRANSFERS : "));
   writeEmptyLines(out, 1);
   writeLine(out, indent(methodLine(in.tzMethod)));
-  writeLine(out, indent(in.reducedCurvesSwitch == 1
-                            ? "  Reduced Unit Side Friction and Unit Side Resistance are used."
-                            : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
+  writeLine(out,
+            indent(in.reducedCurvesSwitch == 1
+                       ? "  Reduced Unit Side Friction and Unit Side Resistance are used."
+                       : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
 
   writeEmptyLines(out, 3);
   writeLine(out, indent("COMPUTATION METHOD(S) FOR PILE CAPACITY : "));
@@ -78,8 +89,11 @@ void writeMethods(RunState& state) {
         writeLine(out, indent("    At Effective Stress Reaching 3,500 psf (185 kPa)"));
       } else if (in.criticalDepthMode == kCriticalDepthUser) {
         writeLine(out, ReportLine()
-                           .x(10).a("    At User-Specified Critical Depth =")
-                           .f(in.userCriticalDepth, 10, 2).x(1).a(state.context.labels.length, 3)
+                           .x(10)
+                           .a("    At User-Specified Critical Depth =")
+                           .f(in.userCriticalDepth, 10, 2)
+                           .x(1)
+                           .a(state.context.labels.length, 3)
                            .str());
       } else {
         writeLine(out, indent("    10 to 20 Pile Diameter based on the Density"));
@@ -98,7 +112,8 @@ void writeLoading(RunState& state) {
   writeLine(out, indent(tension ? "- TENSION  " : "- COMPRESSION  "));
   if (tension && apiSelected(in)) {
     writeLine(out, ReportLine()
-                       .x(10).a("  REDUCTION FACTOR FOR TENSION LOADING =")
+                       .x(10)
+                       .a("  REDUCTION FACTOR FOR TENSION LOADING =")
                        .f(in.tensionFactor, 10, 2)
                        .str());
   }
@@ -112,24 +127,38 @@ void writePileType(RunState& state) {
   writeEmptyLines(out, 1);
   const char* text = "";
   switch (in.pileType) {
-    case kPileSteelPipe: text = "Steel pipe pile or non-tapered portion of monotube pile"; break;
-    case kPileTimber: text = "Timber pile"; break;
+    case kPileSteelPipe:
+      text = "Steel pipe pile or non-tapered portion of monotube pile";
+      break;
+    case kPileTimber:
+      text = "Timber pile";
+      break;
     case kPilePrecastConcrete:
       text = in.perimeter != 0.0 ? "Precast concrete pile (Square/Rectangular/Orthogonal)"
                                  : "Precast concrete pile (Circular/Tubular)";
       break;
-    case kPileStepTaper: text = "Raymond step-taper pile"; break;
-    case kPileUniformTaper: text = "Raymond Uniform taper pile"; break;
-    case kPileHSection: text = "H-Pile/Steel Pile"; break;
-    case kPileMonotubeTaper: text = "Tapered portion of Monotube pile"; break;
-    default: break;
+    case kPileStepTaper:
+      text = "Raymond step-taper pile";
+      break;
+    case kPileUniformTaper:
+      text = "Raymond Uniform taper pile";
+      break;
+    case kPileHSection:
+      text = "H-Pile/Steel Pile";
+      break;
+    case kPileMonotubeTaper:
+      text = "Tapered portion of Monotube pile";
+      break;
+    default:
+      break;
   }
   writeLine(out, indent(text));
   const bool tapered = in.pileType == kPileTimber || in.pileType == kPileStepTaper ||
                        in.pileType == kPileUniformTaper || in.pileType == kPileMonotubeTaper;
   if (apiSelected(in) && tapered && in.taperAngle > 0.0) {
     writeLine(out, ReportLine()
-                       .x(10).a("Angle of taper for a tapered pile  (degrees) =")
+                       .x(10)
+                       .a("Angle of taper for a tapered pile  (degrees) =")
                        .f(in.taperAngle, 10, 2)
                        .str());
   }
@@ -156,27 +185,39 @@ void writeAxialStiffness(RunState& state) {
   writeLine(out, indent("DATA FOR AXIAL STIFFNESS : "));
   writeEmptyLines(out, 1);
   writeLine(out, ReportLine()
-                     .x(10).a("- MODULUS OF ELASTICITY     =")
-                     .e(in.elasticModulus, 10, 3).x(1).a(labels.modulus, 3)
+                     .x(10)
+                     .a("- MODULUS OF ELASTICITY     =")
+                     .e(in.elasticModulus, 10, 3)
+                     .x(1)
+                     .a(labels.modulus, 3)
                      .str());
   if (in.areaMode == kAreaAlongDepth) {
     writeLine(out, indent("- CROSS SECTION AREA ALONG DEPTH"));
     writeLine(out, ReportLine()
-                       .x(10).a(" DEPTH,").a(labels.length, 3)
-                       .x(10).a(" AREA,").a(labels.area, 3)
+                       .x(10)
+                       .a(" DEPTH,")
+                       .a(labels.length, 3)
+                       .x(10)
+                       .a(" AREA,")
+                       .a(labels.area, 3)
                        .str());
     for (int r = 1; r <= in.areaRowCount; ++r) {
       writeLine(out, ReportLine()
-                         .x(10).f(in.areaRows[r].distanceFromHead, 10, 2)
-                         .x(10).f(in.areaRows[r].area, 10, 2)
+                         .x(10)
+                         .f(in.areaRows[r].distanceFromHead, 10, 2)
+                         .x(10)
+                         .f(in.areaRows[r].area, 10, 2)
                          .str());
     }
     return;
   }
   const double area = in.areaMode == kAreaConstant ? in.constantSectionArea : echoedSectionArea(in);
   writeLine(out, ReportLine()
-                     .x(10).a("- CROSS SECTION AREA        =")
-                     .f(area, 10, 2).x(1).a(labels.area, 3)
+                     .x(10)
+                     .a("- CROSS SECTION AREA        =")
+                     .f(area, 10, 2)
+                     .x(1)
+                     .a(labels.area, 3)
                      .str());
 }
 
@@ -202,7 +243,8 @@ void writeIncrement(std::ostream& out, const InputModel& in, const UnitLabels& l
 bool hasEnhancedEndSection(const InputModel& in) {
   const double embedded = in.totalLength - in.stickUpLength;
   const double lengthDefault = in.totalLength - 1.0e-7;
-  return in.enhancedEndLength != embedded && std::fabs(in.enhancedEndLength - lengthDefault) > 1.0e-9;
+  return in.enhancedEndLength != embedded &&
+         std::fabs(in.enhancedEndLength - lengthDefault) > 1.0e-9;
 }
 
 void writePileProperties(RunState& state) {
@@ -216,8 +258,9 @@ void writePileProperties(RunState& state) {
     writeLengths(out, in, labels);
     // The perimeter is given in inches (mm), like the diameters, so it carries their label.
     writeValueLine(out, "- PERIMETER OF PILE         =", in.perimeter, labels.diameter);
-    writeValueLine(out, "- TIP AREA OF PILE          =",
-                   english(in) ? in.tipArea * 144.0 : in.tipArea, labels.area);
+    writeValueLine(out,
+                   "- TIP AREA OF PILE          =", english(in) ? in.tipArea * 144.0 : in.tipArea,
+                   labels.area);
     writeIncrement(out, in, labels);
     return;
   }
@@ -241,9 +284,9 @@ void writePileProperties(RunState& state) {
   }
   writeEmptyLines(out, 2);
   writeLine(out, indent("PLUGGED/UNPLUGGED CONDITIONS : "));
-  const char* plug = in.plugMode == kPlugPlugged   ? "Plugged for open-ended pile"
+  const char* plug = in.plugMode == kPlugPlugged     ? "Plugged for open-ended pile"
                      : in.plugMode == kPlugUnplugged ? "Unplugged for open-ended pile"
-                                        : "Internal Pile Plug Calculated by Program";
+                                                     : "Internal Pile Plug Calculated by Program";
   writeLine(out, indent(plug));
 }
 
@@ -272,9 +315,14 @@ void writeSoilTables(RunState& state) {
   for (int k = 1; k <= np; ++k) {
     const ProfilePoint& p = in.points[k];
     writeLine(out, ReportLine()
-                       .x(10).f(p.depth, 7, 2).x(3).a(soilName(p.soilType), 4)
-                       .f(p.lateralCoefficient, 10, 2).f(p.effectiveUnitWeight, 13, 2)
-                       .f(p.frictionAngle, 13, 2).f(p.nq, 10, 2)
+                       .x(10)
+                       .f(p.depth, 7, 2)
+                       .x(3)
+                       .a(soilName(p.soilType), 4)
+                       .f(p.lateralCoefficient, 10, 2)
+                       .f(p.effectiveUnitWeight, 13, 2)
+                       .f(p.frictionAngle, 13, 2)
+                       .f(p.nq, 10, 2)
                        .str());
   }
 
@@ -284,8 +332,18 @@ void writeSoilTables(RunState& state) {
   writeLine(out, indent("FRICTION  BEARING   STRENGTH   STRENGTH  COUNT  FRICTION   BEARING"));
   const std::string& s = labels.stress;
   writeLine(out, ReportLine()
-                     .x(12).a(s, 3).x(7).a(s, 3).x(8).a(s, 3).x(7).a(s, 3)
-                     .x(15).a(s, 3).x(7).a(s, 3)
+                     .x(12)
+                     .a(s, 3)
+                     .x(7)
+                     .a(s, 3)
+                     .x(8)
+                     .a(s, 3)
+                     .x(7)
+                     .a(s, 3)
+                     .x(15)
+                     .a(s, 3)
+                     .x(7)
+                     .a(s, 3)
                      .str());
   const double userScale = english(in) ? 1000.0 : 1.0;
   bool anyDefaulted = false;
@@ -293,9 +351,13 @@ void writeSoilTables(RunState& state) {
     const ProfilePoint& p = in.points[k];
     anyDefaulted = anyDefaulted || p.maxSideDefaulted == 1 || p.maxEndDefaulted == 1;
     writeLine(out, ReportLine()
-                       .x(10).e(p.maxUnitSideFriction, 8, 2).a(p.maxSideDefaulted == 1 ? "*" : " ")
-                       .e(p.maxUnitEndBearing, 9, 2).a(p.maxEndDefaulted == 1 ? "*" : " ")
-                       .f(p.undrainedShear, 11, 2).f(p.remoldedShear, 10, 2)
+                       .x(10)
+                       .e(p.maxUnitSideFriction, 8, 2)
+                       .a(p.maxSideDefaulted == 1 ? "*" : " ")
+                       .e(p.maxUnitEndBearing, 9, 2)
+                       .a(p.maxEndDefaulted == 1 ? "*" : " ")
+                       .f(p.undrainedShear, 11, 2)
+                       .f(p.remoldedShear, 10, 2)
                        .f(p.blowCount, 7, 2)
                        .f(p.userUnitSkinFriction / userScale, 11, 2)
                        .f(p.userUnitEndBearing / userScale, 10, 2)
@@ -316,9 +378,12 @@ void writeSoilTables(RunState& state) {
   for (int k = 1; k <= np; ++k) {
     const ProfilePoint& p = in.points[k];
     writeLine(out, ReportLine()
-                       .x(10).f(p.depth, 7, 2)
-                       .x(1).f(p.sideReductionFactor, 8, 3)
-                       .x(4).f(p.endReductionFactor, 8, 3)
+                       .x(10)
+                       .f(p.depth, 7, 2)
+                       .x(1)
+                       .f(p.sideReductionFactor, 8, 3)
+                       .x(4)
+                       .f(p.endReductionFactor, 8, 3)
                        .str());
   }
   writeOffshoreSoilTable(state);

@@ -50,8 +50,8 @@ void readEnhancedEnd(FreeFormatReader& reader, InputModel& input) {
 void readProfilePoint(FreeFormatReader& reader, InputModel& input, int k) {
   ProfilePoint& p = input.points[k];
   const std::string which = "record 10 (soil profile point " + std::to_string(k);
-  reader.read(which + ", line A)", p.depth, p.soilType, p.lateralCoefficient,
-              p.effectiveUnitWeight, p.frictionAngle, p.nq);
+  reader.read(which + ", line A)", p.depth, p.soilType, p.lateralCoefficient, p.effectiveUnitWeight,
+              p.frictionAngle, p.nq);
   reader.read(which + ", line B)", p.maxUnitSideFriction, p.maxUnitEndBearing, p.undrainedShear,
               p.remoldedShear, p.blowCount, p.plasticityIndex, p.coneResistance,
               p.userUnitSkinFriction, p.userUnitEndBearing, p.sideReductionFactor,
@@ -148,7 +148,8 @@ void readCptInput(std::istream& in, InputModel& input) {
   }
   input.cptDepthsAscending = true;
   for (int k = 2; k <= input.cptPointCount; ++k) {
-    if (!(input.cptPoints[k].depth >= input.cptPoints[k - 1].depth)) input.cptDepthsAscending = false;
+    if (!(input.cptPoints[k].depth >= input.cptPoints[k - 1].depth))
+      input.cptDepthsAscending = false;
   }
 }
 

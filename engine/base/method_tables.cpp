@@ -14,16 +14,26 @@ struct TableTitle {
 
 TableTitle titleOf(int code) {
   switch (code) {
-    case kMethodUserSpecified: return {29, 18, "* GENERAL METHOD *"};
-    case kMethodFhwa: return {28, 22, "*  FED. HWY. METHOD  *"};
-    case kMethodUsace: return {28, 22, "* ARMY CORPS METHOD  *"};
-    case kMethodLambda: return {28, 22, "*  LAMBDA 2 METHOD   *"};
-    case kMethodApi: return {28, 22, "*  API RP-2A (1994)  *"};
-    case kMethodNgi: return {10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"};
-    case kMethodIcpMtd: return {20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"};
-    case kMethodFugro: return {20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"};
-    case kMethodUwa: return {13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"};
-    default: return {0, 0, ""};
+    case kMethodUserSpecified:
+      return {29, 18, "* GENERAL METHOD *"};
+    case kMethodFhwa:
+      return {28, 22, "*  FED. HWY. METHOD  *"};
+    case kMethodUsace:
+      return {28, 22, "* ARMY CORPS METHOD  *"};
+    case kMethodLambda:
+      return {28, 22, "*  LAMBDA 2 METHOD   *"};
+    case kMethodApi:
+      return {28, 22, "*  API RP-2A (1994)  *"};
+    case kMethodNgi:
+      return {10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"};
+    case kMethodIcpMtd:
+      return {20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"};
+    case kMethodFugro:
+      return {20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"};
+    case kMethodUwa:
+      return {13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"};
+    default:
+      return {0, 0, ""};
   }
 }
 
@@ -71,10 +81,14 @@ void writeMethodRows(RunState& state, int code, std::ostream* plot) {
     writeLine(out, fmtX(10) + "PENETRATION   FRICTION       BEARING     CAPACITY");
   }
   writeLine(out, ReportLine()
-                     .x(14).a(labels.length, 3)
-                     .x(10).a(labels.force, 3)
-                     .x(11).a(labels.force, 3)
-                     .x(10).a(labels.force, 3)
+                     .x(14)
+                     .a(labels.length, 3)
+                     .x(10)
+                     .a(labels.force, 3)
+                     .x(11)
+                     .a(labels.force, 3)
+                     .x(10)
+                     .a(labels.force, 3)
                      .str());
   for (int r = 1; r <= c.printedRowCount; ++r) {
     const int i = c.printedRows[r];

@@ -37,7 +37,8 @@ class OutputFile : public std::ostream {
   struct TextBuffer : std::streambuf {
     std::string text;
     int_type overflow(int_type c) override {
-      if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+      if (!traits_type::eq_int_type(c, traits_type::eof()))
+        text.push_back(traits_type::to_char_type(c));
       return traits_type::not_eof(c);
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {

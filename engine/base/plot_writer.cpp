@@ -22,9 +22,16 @@ void writePlotMethodBlock(RunState& state, int code) {
   for (int r = 1; r <= c.printedRowCount; ++r) {
     const int i = c.printedRows[r];
     ReportLine line;
-    line.x(2).plot(c.rowDepth[i], 7, 2).x(2).plot(m.skinFriction[i], 8, 1)
-        .x(2).plot(m.endBearing[i], 8, 1).x(2).plot(m.ultimateCapacity[i], 9, 1)
-        .x(2).plot(m.reportedFriction[i], 9, 3);
+    line.x(2)
+        .plot(c.rowDepth[i], 7, 2)
+        .x(2)
+        .plot(m.skinFriction[i], 8, 1)
+        .x(2)
+        .plot(m.endBearing[i], 8, 1)
+        .x(2)
+        .plot(m.ultimateCapacity[i], 9, 1)
+        .x(2)
+        .plot(m.reportedFriction[i], 9, 3);
     writeLine(state.context.plot, line.str());
   }
 }

@@ -89,9 +89,9 @@ void writeFileNameBlock(std::ostream& out, const RunContext& context) {
 }
 
 void writeTimeAndDate(std::ostream& out, const std::tm& localTime) {
-  static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   out << kDashRule << "\n"
       << fmtX(26) << "Time and Date of Analysis\n"
       << kDashRule << "\n"

@@ -8,41 +8,41 @@
 #include <string>
 
 #include "base/capacities.h"
-#include "base/output_file.h"
 #include "base/computation_state.h"
+#include "base/output_file.h"
 #include "base/settlement_state.h"
 
 namespace corvex {
 
 // Run status returned by ICORVEX.
 enum RunStatus : int32_t {
-  kStatusCompleted = 0,    // the run went through to its end
+  kStatusCompleted = 0,        // the run went through to its end
   kStatusStoppedAtChecks = 1,  // profile too shallow or more than 500 segments
-  kStatusFailed = 2,       // missing/short handoff file, missing file, malformed number, capacity
+  kStatusFailed = 2,  // missing/short handoff file, missing file, malformed number, capacity
 };
 
 // Unit labels printed after numbers in the report, set from the project's unit system.
 struct UnitLabels {
-  std::string length = "FT.";      // depths, lengths
-  std::string diameter = "IN.";    // diameters
-  std::string force = "KIP";       // forces, capacities
-  std::string stress = "KSF";      // unit friction, unit bearing, shear strength
+  std::string length = "FT.";        // depths, lengths
+  std::string diameter = "IN.";      // diameters
+  std::string force = "KIP";         // forces, capacities
+  std::string stress = "KSF";        // unit friction, unit bearing, shear strength
   std::string unitWeight = "LB/CF";  // effective unit weight
-  std::string area = "IN2";        // cross-section area
-  std::string modulus = "PSI";     // modulus of elasticity (set by the input echo)
+  std::string area = "IN2";          // cross-section area
+  std::string modulus = "PSI";       // modulus of elasticity (set by the input echo)
 };
 
 // What names.dat tells the engine: the identification of the run and its file paths.
 // Texts are kept without their trailing blanks.
 struct RunContext {
-  std::string versionText;        // 12 characters
-  std::string identification1;    // 256 characters
-  std::string identification2;    // 256 characters
+  std::string versionText;      // 12 characters
+  std::string identification1;  // 256 characters
+  std::string identification2;  // 256 characters
   int32_t identificationNumber = 0;
-  std::string inputPath;          // project input file (.cx6d)
-  std::string reportPath;         // report file (.cx6o)
-  std::string plotPath;           // plot-data file (.cx6p)
-  std::string cptPath;            // CPT file (.cpt)
+  std::string inputPath;   // project input file (.cx6d)
+  std::string reportPath;  // report file (.cx6o)
+  std::string plotPath;    // plot-data file (.cx6p)
+  std::string cptPath;     // CPT file (.cpt)
   int32_t status = kStatusCompleted;
   UnitLabels labels;
   OutputFile report;  // report file (.cx6o), emptied when opened, written when closed
@@ -88,30 +88,30 @@ struct AreaRow {
 
 // The project as the engine reads it from the project input file and the CPT file.
 struct InputModel {
-  std::string title;      // 72 columns, trailing blanks removed
+  std::string title;  // 72 columns, trailing blanks removed
   std::string designer;
   std::string jobNumber;
 
-  int32_t unitSystem = 1;     // 1 English; any other value SI (except where 2 is tested)
+  int32_t unitSystem = 1;  // 1 English; any other value SI (except where 2 is tested)
   int32_t printInterval = 1;
   int32_t profilePointCount = 0;  // NP
 
-  double perimeter = 0.0;     // noncircular section; 0 for circular
-  double tipArea = 0.0;       // in2 or m2 as read; ft2 after reading in English units
-  double outerDiameter = 0.0; // OD, in or mm
-  double innerDiameter = 0.0; // ID, in or mm
+  double perimeter = 0.0;       // noncircular section; 0 for circular
+  double tipArea = 0.0;         // in2 or m2 as read; ft2 after reading in English units
+  double outerDiameter = 0.0;   // OD, in or mm
+  double innerDiameter = 0.0;   // ID, in or mm
   double elasticModulus = 0.0;  // E, lb/in2 or kN/m2
-  double totalLength = 0.0;   // TL
-  double stickUpLength = 0.0; // PSL
+  double totalLength = 0.0;     // TL
+  double stickUpLength = 0.0;   // PSL
 
-  double enhancedEndLength = 0.0;   // LEES
+  double enhancedEndLength = 0.0;         // LEES
   double enhancedEndInnerDiameter = 0.0;  // IDEES
 
   double zeroFrictionLength = 0.0;  // ZFL
   double depthIncrement = 0.0;      // DZ
   int32_t pileType = 1;
-  double taperAngle = 0.0;          // degrees
-  int32_t tzMethod = 4;             // method code (project switch order) shaping the t-z curves
+  double taperAngle = 0.0;  // degrees
+  int32_t tzMethod = 4;     // method code (project switch order) shaping the t-z curves
   int32_t offshoreSwitch = 0;
   int32_t reducedCurvesSwitch = 0;
 
@@ -126,27 +126,27 @@ struct InputModel {
   int32_t extraDepthCount = 0;
   std::array<double, kMaxExtraDepths + 1> extraDepths{};  // [1..count]
 
-  int32_t loadingType = 0;      // 1 tension, other compression
+  int32_t loadingType = 0;  // 1 tension, other compression
   double tensionFactor = 0.0;
 
   int32_t drainedClaySwitch = 0;
-  int32_t plugMode = 0;         // 0 computed, 1 plugged, 2 unplugged
+  int32_t plugMode = 0;  // 0 computed, 1 plugged, 2 unplugged
 
-  int32_t areaRowCount = 0;     // NA
+  int32_t areaRowCount = 0;  // NA
   int32_t areaMode = 0;
   std::array<AreaRow, kMaxAreaRows + 1> areaRows{};  // [1..NA]
 
-  int32_t criticalDepthMode = 0;   // 0 by density, 1 at 3,500 psf (185 kPa), 2 user depth
+  int32_t criticalDepthMode = 0;  // 0 by density, 1 at 3,500 psf (185 kPa), 2 user depth
   double userCriticalDepth = 0.0;
 
-  int32_t cptFlag = 0;          // read and not used
+  int32_t cptFlag = 0;  // read and not used
   int32_t cptPointCount = 0;
   std::array<CptPoint, kMaxCptPoints + 1> cptPoints{};  // [1..N]
   // Set by the CPT reader when no depth is below the one before it, so that a lookup may
   // bisect the table; a table in any other order is searched from its start.
   bool cptDepthsAscending = false;
 
-  int32_t segmentCount = 0;     // NSEG
+  int32_t segmentCount = 0;  // NSEG
 };
 
 // Everything one run reads or fills. Arrays are indexed from 1, as the engine's tables are

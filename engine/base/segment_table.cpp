@@ -47,9 +47,8 @@ void buildSegmentTable(RunState& state) {
     const ProfilePoint& a = in.points[std::min(k, np)];
     const ProfilePoint& b = in.points[std::min(k + 1, np)];
     const double thickness = b.depth - a.depth;
-    const double weight = thickness > kDepthTolerance
-                              ? (seg.ztop + 0.5 * dz - a.depth) / thickness
-                              : 0.0;
+    const double weight =
+        thickness > kDepthTolerance ? (seg.ztop + 0.5 * dz - a.depth) / thickness : 0.0;
 
     seg.soilType = a.soilType;
     seg.lateralCoefficient = interpolate(a.lateralCoefficient, b.lateralCoefficient, weight);
@@ -65,8 +64,7 @@ void buildSegmentTable(RunState& state) {
     seg.coneResistance = interpolate(a.coneResistance, b.coneResistance, weight);
     seg.sideReductionFactor = interpolate(a.sideReductionFactor, b.sideReductionFactor, weight);
     seg.endReductionFactor = interpolate(a.endReductionFactor, b.endReductionFactor, weight);
-    seg.userUnitSkinFriction =
-        interpolate(a.userUnitSkinFriction, b.userUnitSkinFriction, weight);
+    seg.userUnitSkinFriction = interpolate(a.userUnitSkinFriction, b.userUnitSkinFriction, weight);
     seg.userUnitEndBearing = interpolate(a.userUnitEndBearing, b.userUnitEndBearing, weight);
     // The user's values are psf in English units (turned into ksf here). The reduction
     // factor for tension loading scales them under tension only, and in both unit systems:

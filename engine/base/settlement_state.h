@@ -20,9 +20,9 @@ inline constexpr int kSourceRowCapacity = kMaxDepthRows + 1;
 // unfactored tip resistance per depth row, and the number of load-transfer elements.
 struct LoadTransferSource {
   int rowCount = 0;
-  std::array<double, kSourceRowCapacity + 1> depth{};       // [1..rowCount], ft or m below ground
-  std::array<double, kSourceRowCapacity + 1> skinFriction{}; // cumulative, kip or kN
-  std::array<double, kSourceRowCapacity + 1> tipResistance{};// unfactored, kip or kN
+  std::array<double, kSourceRowCapacity + 1> depth{};         // [1..rowCount], ft or m below ground
+  std::array<double, kSourceRowCapacity + 1> skinFriction{};  // cumulative, kip or kN
+  std::array<double, kSourceRowCapacity + 1> tipResistance{};  // unfactored, kip or kN
   int elementCount = 0;  // NROWS: the number of printed depth rows
 };
 
@@ -30,10 +30,10 @@ struct LoadTransferSource {
 struct TzCurve {
   int number = 0;
   int pointCount = kCurvePointCount;
-  double depth = 0.0;          // from the pile head, working length unit
-  int type = 2;                // 1 sand-like, 2 other
-  double frictionAngle = 0.0;  // degrees
-  double tmax = 0.0;           // ultimate unit side resistance
+  double depth = 0.0;                            // from the pile head, working length unit
+  int type = 2;                                  // 1 sand-like, 2 other
+  double frictionAngle = 0.0;                    // degrees
+  double tmax = 0.0;                             // ultimate unit side resistance
   std::array<double, kCurvePointCount + 1> z{};  // [1..10]
   std::array<double, kCurvePointCount + 1> t{};  // [1..10]
 };
@@ -51,9 +51,9 @@ struct StiffnessPoint {
 
 // Values of one element after its movement iteration, for one assumed tip movement.
 struct ElementResult {
-  double midDepth = 0.0;         // from the pile head, working length unit
-  double loadTransfer = 0.0;     // unit load transfer t at the average movement
-  double loadIncrement = 0.0;    // load carried by the element's shaft
+  double midDepth = 0.0;       // from the pile head, working length unit
+  double loadTransfer = 0.0;   // unit load transfer t at the average movement
+  double loadIncrement = 0.0;  // load carried by the element's shaft
   double topLoad = 0.0;
   double averageLoad = 0.0;
   double compression = 0.0;
@@ -75,8 +75,8 @@ struct TipMovementResult {
 struct SettlementState {
   LoadTransferSource source;
 
-  int curveCount = 0;        // curves in the list, stick-up curves included
-  int stickUpCurveCount = 0; // 3 when the pile has a stick-up (not printed), else 0
+  int curveCount = 0;         // curves in the list, stick-up curves included
+  int stickUpCurveCount = 0;  // 3 when the pile has a stick-up (not printed), else 0
   std::array<TzCurve, kMaxTzCurves + 1> curves{};  // [1..curveCount], ordered by depth
   QwCurve qw;
 
@@ -85,7 +85,7 @@ struct SettlementState {
 
   double pileLength = 0.0;     // stick-up plus embedded length, working unit
   double elementLength = 0.0;  // pileLength / element count
-  std::array<ElementResult, kSourceRowCapacity + 1> elements{};  // current tip movement
+  std::array<ElementResult, kSourceRowCapacity + 1> elements{};    // current tip movement
   std::array<TipMovementResult, kTipMovementCount + 1> results{};  // [1..9]
 
   int extraCount = 0;

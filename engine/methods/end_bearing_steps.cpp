@@ -65,10 +65,10 @@ void wallForce(RunState& state, int code) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   const double di = in.enhancedEndInnerDiameter;
-  const double area = noncircularTip(in)
-                          ? in.tipArea
-                          : kQuarterPi * squaredToArea(in, in.outerDiameter * in.outerDiameter -
-                                                                di * di);
+  const double area =
+      noncircularTip(in)
+          ? in.tipArea
+          : kQuarterPi * squaredToArea(in, in.outerDiameter * in.outerDiameter - di * di);
   const double pa = endBearingAtmosphericPressure(in);
   for (int n = 1; n <= 2 * c.incrementCount; ++n) {
     double q = c.endBearing.unitEndBearing[n];
@@ -101,8 +101,8 @@ void plugFriction(RunState& state, int code, const MethodResults& method) {
     } else {
       const double tanDelta = std::tan((seg.frictionAngle - 5.0) * kDegree);
       for (int n : {top, bottom}) {
-        w.plugUnitFriction[n] = std::min(seg.lateralCoefficient * c.SigmaV[n] * tanDelta,
-                                         seg.maxUnitSideFriction);
+        w.plugUnitFriction[n] =
+            std::min(seg.lateralCoefficient * c.SigmaV[n] * tanDelta, seg.maxUnitSideFriction);
         if (methodInside) w.plugUnitFriction[n] = method.insideFriction[n];
       }
     }
@@ -144,8 +144,8 @@ double integralToDepth(const ComputationState& c, const IncrementArray& atTop,
   const int k = incrementContaining(c, x);
   const IncrementSoil& seg = c.increments[k];
   const double t = x - seg.ztop;
-  const double atX = nodes[2 * k - 1] +
-                     (nodes[2 * k] - nodes[2 * k - 1]) * t / (seg.zbot - seg.ztop);
+  const double atX =
+      nodes[2 * k - 1] + (nodes[2 * k] - nodes[2 * k - 1]) * t / (seg.zbot - seg.ztop);
   return atTop[k] + (nodes[2 * k - 1] + atX) / 2.0 * t;
 }
 
@@ -176,9 +176,11 @@ void pluggedAverage(RunState& state) {
     const double lower = p - 1.5 * d < 1.0e-4 ? 0.0 : p - 1.5 * d;
     const double width = d > 0.0 ? 3.0 * d : 1.0;
     w.pluggedAverage[i] = (integralToDepth(c, forceAtTop, force, upper) -
-                           integralToDepth(c, forceAtTop, force, lower)) / width;
-    w.pluggedCap[i] = (integralToDepth(c, capAtTop, cap, upper) -
-                       integralToDepth(c, capAtTop, cap, lower)) / width;
+                           integralToDepth(c, forceAtTop, force, lower)) /
+                          width;
+    w.pluggedCap[i] =
+        (integralToDepth(c, capAtTop, cap, upper) - integralToDepth(c, capAtTop, cap, lower)) /
+        width;
     if (w.pluggedAverage[i] - w.pluggedCap[i] > 1.0e-6) w.pluggedAverage[i] = w.pluggedCap[i];
   }
 }
@@ -201,9 +203,8 @@ void chooseTip(RunState& state, MethodResults& method) {
         flag = 1;
       } else if (in.plugMode == kPlugUnplugged || w.unplugged[i] <= w.pluggedAverage[i] + 1.0e-6) {
         end = w.unplugged[i];
-        flag = (in.plugMode != kPlugUnplugged && di < 1.0e-4 && in.enhancedEndLength > 1.0e-4)
-                   ? 1
-                   : 2;
+        flag =
+            (in.plugMode != kPlugUnplugged && di < 1.0e-4 && in.enhancedEndLength > 1.0e-4) ? 1 : 2;
       }
     }
     if (tension) end = w.selfWeight[i];
@@ -263,9 +264,8 @@ void accumulateSkinFriction(RunState& state, MethodResults& m, bool applyTension
     if (force - cap > 1.0e-6) force = cap;
     m.incrementForce[i] = force;
     m.unfactoredSkinFriction[i] = m.unfactoredSkinFriction[i - 1] + force;
-    m.factoredSkinFriction[i] =
-        m.factoredSkinFriction[i - 1] +
-        force * c.increments[incrementOfRow(c, i)].sideReductionFactor;
+    m.factoredSkinFriction[i] = m.factoredSkinFriction[i - 1] +
+                                force * c.increments[incrementOfRow(c, i)].sideReductionFactor;
   }
   const bool reduced = in.reducedCurvesSwitch == 1;
   for (int i = 1; i <= rows; ++i) {

@@ -14,10 +14,10 @@
 namespace corvex {
 namespace {
 
-constexpr double kPiVolume = 3.1416;          // π used for the displaced areas
+constexpr double kPiVolume = 3.1416;  // π used for the displaced areas
 constexpr double kSquareMetresPerSquareFoot = 0.0929;
 constexpr double kKsfToKpa = 47.88;
-constexpr double kSoftClayLimitKsf = 0.8;     // clay above softer than this selects case 2
+constexpr double kSoftClayLimitKsf = 0.8;  // clay above softer than this selects case 2
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -64,8 +64,7 @@ void fhwaRows(RunState& state, MethodResults& m) {
     const double width = in.taperAngle > 0.0 ? d - 2.0 * p * tanOmega : d;
     const double perimeter = kPerimeterPi * width;
     double force = (m.unitFriction[i - 1] + m.unitFriction[i]) / 2.0 * perimeter * dz;
-    const double cap =
-        (m.limitingFriction[i - 1] + m.limitingFriction[i]) / 2.0 * perimeter * dz;
+    const double cap = (m.limitingFriction[i - 1] + m.limitingFriction[i]) / 2.0 * perimeter * dz;
     if (force - cap > 1.0e-6) force = cap;
     m.incrementForce[i] = force;
     m.unfactoredSkinFriction[i] = m.unfactoredSkinFriction[i - 1] + force;
@@ -119,9 +118,8 @@ FhwaSandFactors fhwaSandFactors(int pileType, double phi, double taperAngle, dou
 }
 
 double TomlinsonWalk::enterClay(std::span<const double> layerDepths, int k, int incrementCount,
-                                double incrementBottom, double diameterLength,
-                                double taperAngle, double suKsf,
-                                const Neighbours& neighbours) {
+                                double incrementBottom, double diameterLength, double taperAngle,
+                                double suKsf, const Neighbours& neighbours) {
   if (!frozen_) {
     // The whole thickness of a clay layer counts once the increments reach its bottom.
     // With increments shorter than 0.95 several of them end that close to the bottom; the
@@ -165,8 +163,8 @@ FhwaToeRule fhwaToeRule(const FhwaPile& pile, double phi, double maxEndBearing) 
   rule.alphaT = fhwa_charts::alphaT(phi, slenderness);
   rule.nqPrime = fhwa_charts::bearingFactorNq(phi);
   rule.bearingFactor = rule.alphaT * rule.nqPrime;
-  const double toeLimit = fhwa_charts::limitingToeChartValue(phi) * 2.0 *
-                          (pile.english ? 1.0 : kKsfToKpa);
+  const double toeLimit =
+      fhwa_charts::limitingToeChartValue(phi) * 2.0 * (pile.english ? 1.0 : kKsfToKpa);
   rule.limit = std::min(toeLimit, maxEndBearing);
   return rule;
 }
@@ -181,7 +179,8 @@ void computeFhwaUnitResistance(RunState& state) {
 
   std::array<double, kMaxProfilePoints> layerDepths{};
   const int pointCount = std::clamp(in.profilePointCount, 0, kMaxProfilePoints);
-  for (int j = 1; j <= pointCount; ++j) layerDepths[static_cast<std::size_t>(j - 1)] = in.points[j].depth;
+  for (int j = 1; j <= pointCount; ++j)
+    layerDepths[static_cast<std::size_t>(j - 1)] = in.points[j].depth;
   const std::span<const double> depths(layerDepths.data(), static_cast<std::size_t>(pointCount));
   const auto inKsf = [&](double stress) { return pile.english ? stress : stress / kKsfToKpa; };
 
@@ -207,8 +206,8 @@ void computeFhwaUnitResistance(RunState& state) {
         neighbours.previousSuKsf = inKsf(c.increments[k - 1].undrainedShear);
       }
       if (k < count) neighbours.nextSoilType = c.increments[k + 1].soilType;
-      const double alpha = walk.enterClay(depths, k, count, seg.zbot, diameterLength,
-                                          in.taperAngle, inKsf(seg.undrainedShear), neighbours);
+      const double alpha = walk.enterClay(depths, k, count, seg.zbot, diameterLength, in.taperAngle,
+                                          inKsf(seg.undrainedShear), neighbours);
       m.outsideFriction[top] = alpha * seg.undrainedShear;
       m.outsideFriction[bottom] = alpha * seg.undrainedShear;
       m.insideFriction[top] = alpha * seg.remoldedShear;
@@ -221,8 +220,8 @@ void computeFhwaUnitResistance(RunState& state) {
 void fhwaSandUnitEndBearing(RunState& state, int k, double& top, double& bottom) {
   ComputationState& c = state.computation;
   IncrementSoil& seg = c.increments[k];
-  const FhwaToeRule rule = fhwaToeRule(pileOf(state.input), seg.frictionAngle,
-                                       seg.maxUnitEndBearing);
+  const FhwaToeRule rule =
+      fhwaToeRule(pileOf(state.input), seg.frictionAngle, seg.maxUnitEndBearing);
   seg.nq = rule.bearingFactor;
   top = fhwaSandUnitEndBearing(rule, c.SigmaV[2 * k - 1]);
   bottom = fhwaSandUnitEndBearing(rule, c.SigmaV[2 * k]);

@@ -10,15 +10,15 @@ namespace corvex {
 
 // The pile as the FHWA rules see it.
 struct FhwaPile {
-  bool english = true;             // unit system 1 (ft, in, ksf); else SI (m, mm, kPa)
+  bool english = true;  // unit system 1 (ft, in, ksf); else SI (m, mm, kPa)
   int pileType = 1;
-  double diameter = 0.0;           // D: outside diameter, in or mm
-  double innerDiameter = 0.0;      // ID, in or mm
-  double endInnerDiameter = 0.0;   // Di of the enhanced end section, in or mm
-  double endSectionLength = 0.0;   // LEES, ft or m
-  double taperAngle = 0.0;         // ω, degrees
-  double noncircularTipArea = 0.0; // A_nc, ft² or m²; 0 for a circular section
-  double embeddedLength = 0.0;     // L, ft or m
+  double diameter = 0.0;            // D: outside diameter, in or mm
+  double innerDiameter = 0.0;       // ID, in or mm
+  double endInnerDiameter = 0.0;    // Di of the enhanced end section, in or mm
+  double endSectionLength = 0.0;    // LEES, ft or m
+  double taperAngle = 0.0;          // ω, degrees
+  double noncircularTipArea = 0.0;  // A_nc, ft² or m²; 0 for a circular section
+  double embeddedLength = 0.0;      // L, ft or m
 };
 
 // Displaced volume per unit length V, in ft³/ft (an SI area is turned into ft² by dividing
@@ -47,7 +47,7 @@ class TomlinsonWalk {
   struct Neighbours {
     double previousSoilType = 0.0;  // increment k − 1 (unused for k = 1)
     double previousSuKsf = 0.0;
-    double nextSoilType = 0.0;      // increment k + 1 (unused for the last increment)
+    double nextSoilType = 0.0;  // increment k + 1 (unused for the last increment)
   };
 
   // A sand increment ends any clay case.
@@ -57,8 +57,8 @@ class TomlinsonWalk {
   // returns its adhesion factor. layerDepths are the depths of the profile points, top to
   // bottom; diameterLength is D in ft or m; suKsf the increment's strength in ksf.
   double enterClay(std::span<const double> layerDepths, int k, int incrementCount,
-                   double incrementBottom, double diameterLength, double taperAngle,
-                   double suKsf, const Neighbours& neighbours);
+                   double incrementBottom, double diameterLength, double taperAngle, double suKsf,
+                   const Neighbours& neighbours);
 
   double penetrationRatio() const { return ratio_; }
   int clayCase() const { return clayCase_; }

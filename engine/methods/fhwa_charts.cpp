@@ -51,12 +51,11 @@ constexpr std::array<std::array<double, 14>, 3> kKdelta30{{
     {0.85, 1.043, 1.26, 1.551, 2.017, 2.56, 3.18, 4.332, 5.36, 5.934, 6.244, 6.399, 6.487, 6.494},
     {1.15, 1.408, 1.629, 1.958, 2.435, 2.928, 3.444, 4.421, 5.36, 5.934, 6.244, 6.399, 6.487,
      6.494},
-    {1.45, 1.745, 1.978, 2.339, 2.746, 3.18, 3.638, 4.499, 5.36, 5.934, 6.244, 6.399, 6.487,
-     6.494},
+    {1.45, 1.745, 1.978, 2.339, 2.746, 3.18, 3.638, 4.499, 5.36, 5.934, 6.244, 6.399, 6.487, 6.494},
 }};
 
-constexpr std::array<double, 13> kOmega35{0,   0.1,  0.2, 0.25, 0.3,  0.4, 0.5,
-                                          0.6, 0.75, 0.88, 1.0, 1.11, 2.0};
+constexpr std::array<double, 13> kOmega35{0,   0.1,  0.2,  0.25, 0.3,  0.4, 0.5,
+                                          0.6, 0.75, 0.88, 1.0,  1.11, 2.0};
 constexpr std::array<std::array<double, 13>, 3> kKdelta35{{
     {1.15, 1.47, 2.0, 2.32, 2.9, 4.18, 5.42, 6.81, 8.55, 9.75, 10.18, 10.34, 10.34},
     {1.75, 2.01, 2.59, 2.98, 3.56, 4.66, 5.65, 6.85, 8.55, 9.75, 10.18, 10.34, 10.34},
@@ -84,8 +83,8 @@ constexpr std::array<std::array<double, 9>, 7> kCorrectionFactor{{
 }};
 
 // ---- αt against φ (degrees), one curve per L/D ----
-constexpr std::array<double, 13> kAlphaTPhiAxis{20,   20.5, 22.5, 25,   27.5, 30, 32.5,
-                                                35,   36.5, 37.5, 40,   42.5, 45};
+constexpr std::array<double, 13> kAlphaTPhiAxis{20, 20.5, 22.5, 25, 27.5, 30, 32.5,
+                                                35, 36.5, 37.5, 40, 42.5, 45};
 constexpr std::array<double, 3> kAlphaTSlenderness{20, 30, 45};
 constexpr std::array<std::array<double, 13>, 3> kAlphaT{{
     {0.365, 0.375, 0.416, 0.47, 0.525, 0.58, 0.637, 0.68, 0.7, 0.715, 0.75, 0.78, 0.8},
@@ -94,14 +93,14 @@ constexpr std::array<std::array<double, 13>, 3> kAlphaT{{
 }};
 
 // ---- N′q against φ (degrees) ----
-constexpr std::array<double, 13> kNqPhiAxis{15, 17.5, 20, 22.5, 25, 27.5, 30,
-                                            32.5, 35, 37.5, 40, 42.5, 45};
+constexpr std::array<double, 13> kNqPhiAxis{15,   17.5, 20,   22.5, 25,   27.5, 30,
+                                            32.5, 35,   37.5, 40,   42.5, 45};
 constexpr std::array<double, 13> kNq{4.8,  6.2,  8.2,  12.0,  15.0,  21.0, 30.0,
                                      43.0, 64.0, 98.0, 160.0, 265.0, 475.0};
 
 // ---- Limiting toe resistance (chart value) against φ (degrees) ----
-constexpr std::array<double, 12> kToePhiAxis{30,    31.25, 32.5, 33.75, 35,    36.25,
-                                             37.5,  38.75, 40,   41.25, 42.5,  43.75};
+constexpr std::array<double, 12> kToePhiAxis{30,   31.25, 32.5, 33.75, 35,   36.25,
+                                             37.5, 38.75, 40,   41.25, 42.5, 43.75};
 constexpr std::array<double, 12> kToeLimit{6.66,  11.25, 20.0,  32.5,  53.8,  81.3,
                                            117.5, 159.5, 208.8, 262.5, 318.8, 368.8};
 
@@ -109,10 +108,10 @@ constexpr std::array<double, 12> kToeLimit{6.66,  11.25, 20.0,  32.5,  53.8,  81
 constexpr std::array<double, 10> kSuAxis{0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};
 // Case 1, sand above the clay: curves for R = 10, 20, 40.
 constexpr std::array<double, 10> kSandAboveR10{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-constexpr std::array<double, 10> kSandAboveR20{1.0, 1.0, 1.0, 1.0, 0.95, 0.875,
-                                               0.75, 0.75, 0.75, 0.75};
-constexpr std::array<double, 10> kSandAboveR40{1.0, 1.0, 0.9, 0.815, 0.68, 0.5,
-                                               0.44, 0.4, 0.4, 0.4};
+constexpr std::array<double, 10> kSandAboveR20{1.0,   1.0,  1.0,  1.0,  0.95,
+                                               0.875, 0.75, 0.75, 0.75, 0.75};
+constexpr std::array<double, 10> kSandAboveR40{1.0, 1.0,  0.9, 0.815, 0.68,
+                                               0.5, 0.44, 0.4, 0.4,   0.4};
 // Case 2, soft clay above: curves for R = 10, 20.
 constexpr std::array<double, 10> kSoftClayAboveR10{0.7,   0.519, 0.398, 0.334, 0.298,
                                                    0.272, 0.246, 0.226, 0.206, 0.186};
@@ -121,7 +120,7 @@ constexpr std::array<double, 10> kSoftClayAboveR20{0.97,  0.84,  0.746, 0.694, 0
 // Case 3, no overlying stratum: curves for R = 10, 40.
 constexpr std::array<double, 10> kNoOverlyingR10{1.0,   0.984, 0.923, 0.829, 0.688,
                                                  0.443, 0.303, 0.245, 0.238, 0.238};
-constexpr std::array<double, 10> kNoOverlyingR40{1.0, 1.0,   1.0,   1.0,   0.9,
+constexpr std::array<double, 10> kNoOverlyingR40{1.0,   1.0,   1.0,   1.0,   0.9,
                                                  0.701, 0.502, 0.388, 0.315, 0.299};
 
 // Reads a family of curves (one per parameter value) at x, and interpolates linearly in the
@@ -148,10 +147,14 @@ double kDeltaOfChart(const std::array<double, NPoints>& omegaAxis,
 
 double kDeltaAtChart(int chartIndex, double omega, double volume) {
   switch (chartIndex) {
-    case 0: return kDeltaOfChart(kOmega25, kKdelta25, omega, volume);
-    case 1: return kDeltaOfChart(kOmega30, kKdelta30, omega, volume);
-    case 2: return kDeltaOfChart(kOmega35, kKdelta35, omega, volume);
-    default: return kDeltaOfChart(kOmega40, kKdelta40, omega, volume);
+    case 0:
+      return kDeltaOfChart(kOmega25, kKdelta25, omega, volume);
+    case 1:
+      return kDeltaOfChart(kOmega30, kKdelta30, omega, volume);
+    case 2:
+      return kDeltaOfChart(kOmega35, kKdelta35, omega, volume);
+    default:
+      return kDeltaOfChart(kOmega40, kKdelta40, omega, volume);
   }
 }
 

@@ -94,8 +94,8 @@ double lambdaCompressibility(const LambdaPile& pile, double p, double meanStreng
   if (pile.noncircularTipArea > 1.0e-4) {
     area = pile.noncircularTipArea * (pile.english ? 144.0 : 1.0e6);
   }
-  double denominator = pile.english ? pile.elasticModulus * area * 0.1
-                                    : pile.elasticModulus * area * 2.54;
+  double denominator =
+      pile.english ? pile.elasticModulus * area * 0.1 : pile.elasticModulus * area * 2.54;
   const double scale = pile.english ? 1000.0 : 1.0e6;
   if (denominator < kTiny) denominator = kTiny;  // a pile without stiffness: μ very large
   return kPi * d * p * p * meanStrength * scale / denominator;
@@ -222,10 +222,9 @@ void computeLambdaUnitResistance(RunState& state) {
   pile.reducedCurves = in.reducedCurvesSwitch == 1;
 
   std::array<LambdaRow, kRowSlots> rows{};
-  computeLambdaRows(pile,
-                    std::span<const LambdaIncrement>(increments.data(),
-                                                     static_cast<std::size_t>(count)),
-                    std::span<LambdaRow>(rows.data(), static_cast<std::size_t>(rowCount)));
+  computeLambdaRows(
+      pile, std::span<const LambdaIncrement>(increments.data(), static_cast<std::size_t>(count)),
+      std::span<LambdaRow>(rows.data(), static_cast<std::size_t>(rowCount)));
   for (int i = 1; i <= rowCount; ++i) {
     const LambdaRow& row = rows[static_cast<std::size_t>(i - 1)];
     const int k = std::min(i, count);

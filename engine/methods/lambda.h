@@ -31,21 +31,21 @@ struct LambdaPile {
   double depthIncrement = 0.0;      // Δz, ft or m
   bool tension = false;
   double tensionFactor = 1.0;
-  bool reducedCurves = false;       // load transfer from the factored skin friction
+  bool reducedCurves = false;  // load transfer from the factored skin friction
 };
 
 // Results of one output row.
 struct LambdaRow {
-  double penetration = 0.0;     // p, ft or m
-  double stress = 0.0;          // σ′ at p
-  double meanStress = 0.0;      // σ′m over [0, p]
-  double meanStrength = 0.0;    // cm over [0, p]
-  double compressibility = 0.0; // μ
-  double lambda = 0.0;          // λ
-  double skinFriction = 0.0;    // Qs after the row limits (and the tension factor)
-  double unitFriction = 0.0;    // f, ksf or kPa
+  double penetration = 0.0;           // p, ft or m
+  double stress = 0.0;                // σ′ at p
+  double meanStress = 0.0;            // σ′m over [0, p]
+  double meanStrength = 0.0;          // cm over [0, p]
+  double compressibility = 0.0;       // μ
+  double lambda = 0.0;                // λ
+  double skinFriction = 0.0;          // Qs after the row limits (and the tension factor)
+  double unitFriction = 0.0;          // f, ksf or kPa
   double factoredSkinFriction = 0.0;  // cumulative with the LRFD factors (reported)
-  double loadTransfer = 0.0;    // the column handed to the load-transfer curves
+  double loadTransfer = 0.0;          // the column handed to the load-transfer curves
 };
 
 // Strength term c of every increment (su in clay and silt, K·σ̄·tanφ in sand), zero over

@@ -62,8 +62,7 @@ OffshoreSideFriction claySideFriction(const OffshoreIncrement& increment,
   return result;
 }
 
-double sandEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile,
-                      double sigmaV) {
+double sandEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile, double sigmaV) {
   const double qc = increment.coneResistance;
   // With no stress (ground surface) or no cone resistance the rule tends to 0.
   if (!(sigmaV > 0.0) || !(qc > 0.0)) return 0.0;

@@ -14,9 +14,9 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 // Interface friction angle (degrees) at PI = 0, 5, 10, ..., 80.
-constexpr std::array<double, 17> kInterfaceAngleByPi = {
-    34.0, 32.0, 29.0, 27.0, 24.5, 22.5, 20.0, 18.5, 17.0,
-    15.2, 14.7, 13.0, 12.3, 11.5, 10.0, 9.2,  8.5};
+constexpr std::array<double, 17> kInterfaceAngleByPi = {34.0, 32.0, 29.0, 27.0, 24.5, 22.5,
+                                                        20.0, 18.5, 17.0, 15.2, 14.7, 13.0,
+                                                        12.3, 11.5, 10.0, 9.2,  8.5};
 constexpr double kPiStep = 5.0;
 
 }  // namespace
@@ -78,7 +78,7 @@ double offshoreClayEndBearing(const OffshoreIncrement& increment, const Offshore
 NodePair offshoreEndBearing(const OffshoreIncrement& increment, const OffshorePile& pile,
                             SandEndBearingRule sandRule) {
   const double q = increment.soilType > kSoilSand + 1.0e-6 ? offshoreClayEndBearing(increment, pile)
-                                                     : sandRule(increment, pile);
+                                                           : sandRule(increment, pile);
   return {q, q};
 }
 

@@ -32,8 +32,8 @@ struct OffshorePile {
   bool english = true;            // unit system 1
   bool tension = false;           // loading type 1
   int pileType = 1;
-  int plugMode = 0;               // 0 computed, 1 plugged, 2 unplugged
-  bool drainedClay = false;       // clay end bearing under drained conditions
+  int plugMode = 0;          // 0 computed, 1 plugged, 2 unplugged
+  bool drainedClay = false;  // clay end bearing under drained conditions
 };
 
 // One computation increment with the values the offshore rules use. Stresses and strengths

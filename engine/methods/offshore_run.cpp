@@ -37,8 +37,7 @@ OffshoreIncrement offshoreIncrementOf(const RunState& state, int k, double pa) {
   return increment;
 }
 
-void computeOffshoreUnitResistance(RunState& state, int methodCode,
-                                   OffshoreSideFrictionRule rule) {
+void computeOffshoreUnitResistance(RunState& state, int methodCode, OffshoreSideFrictionRule rule) {
   ComputationState& c = state.computation;
   MethodResults& m = c.methods[methodCode];
   const OffshorePile pile = offshorePileOf(state.input);

@@ -24,8 +24,7 @@ using OffshoreSideFrictionRule = OffshoreSideFriction (*)(const OffshoreIncremen
 // inside), row friction, row limits from the profile's maxima and accumulation without the
 // tension factor (the rules carry the load direction themselves). A negative plasticity
 // index met by the clay rule is noted once in the report.
-void computeOffshoreUnitResistance(RunState& state, int methodCode,
-                                   OffshoreSideFrictionRule rule);
+void computeOffshoreUnitResistance(RunState& state, int methodCode, OffshoreSideFrictionRule rule);
 
 // Stores the unit end bearing of increment k at its two nodes by an end-bearing rule over
 // the increment with the cone resistance of the end-bearing rules.

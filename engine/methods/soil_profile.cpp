@@ -14,8 +14,7 @@ void computeEffectiveStress(RunState& state) {
   c.SigmaV[1] = 0.0;
   for (int k = 1; k <= c.incrementCount; ++k) {
     const IncrementSoil& seg = c.increments[k];
-    c.SigmaV[2 * k] =
-        c.SigmaV[2 * k - 1] + (seg.zbot - seg.ztop) * seg.effectiveUnitWeight / scale;
+    c.SigmaV[2 * k] = c.SigmaV[2 * k - 1] + (seg.zbot - seg.ztop) * seg.effectiveUnitWeight / scale;
     c.SigmaV[2 * k + 1] = c.SigmaV[2 * k];
   }
 }

@@ -26,14 +26,20 @@ constexpr std::array<double, 13> kNq{1.0,  1.6,  2.7,  4.4,  7.4,   23.0, 30.0,
 
 double usaceInterfaceAngle(int pileType, double phi) {
   switch (pileType) {
-    case kPileSteelPipe: return 0.75 * phi;
-    case kPileTimber: return 0.9 * phi;
-    case kPilePrecastConcrete: return 0.95 * phi;
+    case kPileSteelPipe:
+      return 0.75 * phi;
+    case kPileTimber:
+      return 0.9 * phi;
+    case kPilePrecastConcrete:
+      return 0.95 * phi;
     case kPileStepTaper:
     case kPileUniformTaper:
-    case kPileMonotubeTaper: return 0.75 * phi;
-    case kPileHSection: return 0.875 * phi;  // mean of 0.75·φ and φ
-    default: return phi - 5.0;
+    case kPileMonotubeTaper:
+      return 0.75 * phi;
+    case kPileHSection:
+      return 0.875 * phi;  // mean of 0.75·φ and φ
+    default:
+      return phi - 5.0;
   }
 }
 
@@ -60,10 +66,10 @@ UsaceSideFriction usaceSideFriction(const UsaceIncrement& inc, const UsaceOption
   const bool sandTerm = usaceHasSandTerm(inc.soilType);
   const bool clayTerm = inc.soilType > kSoilSand;  // clay and silt
   if (sandTerm) {
-    const double k = usaceLateralCoefficient(inc.lateralCoefficient, options.apiSelected,
-                                             options.tension);
-    const double tanDelta = std::tan(radians(usaceInterfaceAngle(options.pileType,
-                                                                 inc.frictionAngle)));
+    const double k =
+        usaceLateralCoefficient(inc.lateralCoefficient, options.apiSelected, options.tension);
+    const double tanDelta =
+        std::tan(radians(usaceInterfaceAngle(options.pileType, inc.frictionAngle)));
     f.outsideTop = k * inc.limitedStressTop * tanDelta;
     f.outsideBottom = k * inc.limitedStressBottom * tanDelta;
     f.insideTop = f.outsideTop;
@@ -100,10 +106,9 @@ UsaceCriticalDepths usaceCriticalDepths(int criticalDepthMode, double diameterLe
   return {10.0 * diameterLength + 1.0, 15.0 * diameterLength + 1.0, 20.0 * diameterLength + 1.0};
 }
 
-UsaceEndBearing::Nodes UsaceEndBearing::sandNodes(const UsaceCriticalDepths& depths,
-                                                  double phi, double penetration,
-                                                  double stressTop, double stressBottom,
-                                                  double limitedStressBottom,
+UsaceEndBearing::Nodes UsaceEndBearing::sandNodes(const UsaceCriticalDepths& depths, double phi,
+                                                  double penetration, double stressTop,
+                                                  double stressBottom, double limitedStressBottom,
                                                   double maxEndBearing) {
   if (phi < 33.0 && penetration >= depths.loose && held_ < 1.0e-5) {
     held_ = limitedStressBottom;
@@ -191,17 +196,16 @@ void usaceSandUnitEndBearing(RunState& state, int k, double& top, double& bottom
     criticalDepth = in.userCriticalDepth;
   } else if (in.criticalDepthMode == kCriticalDepthAtStress) {
     // Before the method routine has run, the profile's critical depth stands.
-    criticalDepth = usace.stressCriticalDepthSet ? usace.stressCriticalDepth
-                                                 : c.criticalDepth[k];
+    criticalDepth = usace.stressCriticalDepthSet ? usace.stressCriticalDepth : c.criticalDepth[k];
   }
   const double diameter = in.outerDiameter / (in.unitSystem == kUnitsEnglish ? 12.0 : 1000.0);
   const UsaceCriticalDepths depths =
       usaceCriticalDepths(in.criticalDepthMode, diameter, criticalDepth);
   const IncrementSoil& seg = c.increments[k];
   const double penetration = static_cast<double>(k - 1) * c.increment;
-  const UsaceEndBearing::Nodes q = usace.endBearing.sandNodes(
-      depths, seg.frictionAngle, penetration, c.SigmaV[2 * k - 1], c.SigmaV[2 * k],
-      c.SigmaVc[2 * k], seg.maxUnitEndBearing);
+  const UsaceEndBearing::Nodes q =
+      usace.endBearing.sandNodes(depths, seg.frictionAngle, penetration, c.SigmaV[2 * k - 1],
+                                 c.SigmaV[2 * k], c.SigmaVc[2 * k], seg.maxUnitEndBearing);
   top = q.top;
   bottom = q.bottom;
 }

@@ -31,8 +31,8 @@ void computeUserSpecifiedRows(const UserPile& pile, std::span<const UserIncremen
                               std::span<double> unitFriction) {
   if (increments.empty() || skinFriction.empty()) return;
   const double d = pile.diameter / (pile.english ? 12.0 : 1000.0);
-  const double tipArea = pile.noncircularTipArea > 1.0e-4 ? pile.noncircularTipArea
-                                                          : kQuarterPi * d * d;
+  const double tipArea =
+      pile.noncircularTipArea > 1.0e-4 ? pile.noncircularTipArea : kQuarterPi * d * d;
   const double perimeter = kPi * d;
   const double dz = pile.depthIncrement;
 
@@ -84,19 +84,16 @@ void computeUserSpecifiedUnitResistance(RunState& state) {
   std::array<UserIncrement, kIncrementSlots> increments{};
   for (int k = 1; k <= count; ++k) {
     const IncrementSoil& seg = c.increments[k];
-    increments[static_cast<std::size_t>(k - 1)] = {seg.userUnitSkinFriction,
-                                                    seg.userUnitEndBearing, seg.length,
-                                                    seg.sideReductionFactor};
+    increments[static_cast<std::size_t>(k - 1)] = {seg.userUnitSkinFriction, seg.userUnitEndBearing,
+                                                   seg.length, seg.sideReductionFactor};
   }
   const UserPile pile{in.unitSystem == kUnitsEnglish, in.outerDiameter, in.tipArea, c.increment};
   const auto rowSpan = [rows](RowArray& column) {
     return std::span<double>(column.data() + 1, static_cast<std::size_t>(rows));
   };
-  computeUserSpecifiedRows(pile,
-                           std::span<const UserIncrement>(increments.data(),
-                                                          static_cast<std::size_t>(count)),
-                           rowSpan(m.skinFriction), rowSpan(m.endBearing),
-                           rowSpan(m.reportedFriction));
+  computeUserSpecifiedRows(
+      pile, std::span<const UserIncrement>(increments.data(), static_cast<std::size_t>(count)),
+      rowSpan(m.skinFriction), rowSpan(m.endBearing), rowSpan(m.reportedFriction));
   // The zero-friction length and the maximum unit values do not apply to this method.
   for (int i = 1; i <= rows; ++i) {
     m.unitFriction[i] = m.reportedFriction[i];

@@ -9,8 +9,7 @@
 namespace corvex {
 
 double uwaFillingRatio(const OffshorePile& pile) {
-  const double innerMetres =
-      std::max(pile.endInnerDiameter, 0.0) * (pile.english ? 0.0254 : 0.001);
+  const double innerMetres = std::max(pile.endInnerDiameter, 0.0) * (pile.english ? 0.0254 : 0.001);
   return std::min(1.0, std::pow(innerMetres / 1.5, 0.2));
 }
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <memory>
 
-#include "run/run.h"
 #include "base/run_state.h"
+#include "run/run.h"
 
 #define CORVEX_EXPORT extern "C" __attribute__((visibility("default")))
 

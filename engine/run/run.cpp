@@ -3,7 +3,6 @@
 #include <ctime>
 #include <fstream>
 
-#include "run/driver.h"
 #include "base/fortran_format.h"
 #include "base/handoff.h"
 #include "base/input_checks.h"
@@ -11,6 +10,7 @@
 #include "base/report_opening.h"
 #include "base/run_failure.h"
 #include "base/value_checks.h"
+#include "run/driver.h"
 
 namespace corvex {
 

@@ -11,8 +11,8 @@ namespace corvex::settlement {
 namespace {
 
 // One element: its bottom load and movement are known; iterate on its average movement.
-ElementResult solveElement(const SettlementState& st, double od, double midDepth,
-                           double bottomLoad, double bottomMovement) {
+ElementResult solveElement(const SettlementState& st, double od, double midDepth, double bottomLoad,
+                           double bottomMovement) {
   const double h = st.elementLength;
   const double ae = axialStiffnessAt(st, midDepth);
   ElementResult r;

@@ -27,8 +27,9 @@ double workingDiameter(bool english, double diameter) {
 
 void writeStiffnessRefusal(std::ostream& report) {
   report << '\n';
-  report << ReportLine().x(10).a("THE LOAD-SETTLEMENT CURVE IS NOT COMPUTED BECAUSE THE AXIAL").str()
-         << '\n';
+  report
+      << ReportLine().x(10).a("THE LOAD-SETTLEMENT CURVE IS NOT COMPUTED BECAUSE THE AXIAL").str()
+      << '\n';
   report << ReportLine().x(10).a("STIFFNESS (AREA TIMES MODULUS OF ELASTICITY) IS ZERO OR").str()
          << '\n';
   report << ReportLine().x(10).a("NEGATIVE ALONG THE PILE.").str() << '\n';
@@ -71,8 +72,8 @@ double shownDepth(bool english, double workingDepth) {
   return english ? workingDepth / 12.0 : workingDepth;
 }
 
-void requireFiniteCurves(const SettlementState& st, const InputModel& input,
-                         double embeddedLength, const std::string& lengthLabel) {
+void requireFiniteCurves(const SettlementState& st, const InputModel& input, double embeddedLength,
+                         const std::string& lengthLabel) {
   const bool english = isEnglish(input.unitSystem);
   const double stickUp = input.stickUpLength * (english ? 12.0 : 1.0);
   for (int c = st.stickUpCurveCount + 1; c <= st.curveCount; ++c) {
@@ -89,8 +90,8 @@ void requireFiniteCurves(const SettlementState& st, const InputModel& input,
   }
 }
 
-void requireFiniteSolution(const SettlementState& st, const TipMovementResult& result,
-                           bool english, const std::string& lengthLabel) {
+void requireFiniteSolution(const SettlementState& st, const TipMovementResult& result, bool english,
+                           const std::string& lengthLabel) {
   const double tip = shownDepth(english, st.pileLength);
   requireFinite(result.tipLoad, "tip load", tip, lengthLabel);
   requireFinite(result.headLoad, "load at the pile head", 0.0, lengthLabel);
@@ -98,8 +99,8 @@ void requireFiniteSolution(const SettlementState& st, const TipMovementResult& r
   for (int b = 1; b <= st.source.elementCount; ++b) {
     const ElementResult& e = st.elements[b];
     const double depth = shownDepth(english, e.midDepth);
-    for (const double value : {e.loadTransfer, e.loadIncrement, e.averageLoad, e.compression,
-                               e.averageMovement}) {
+    for (const double value :
+         {e.loadTransfer, e.loadIncrement, e.averageLoad, e.compression, e.averageMovement}) {
       requireFinite(value, "load distribution along the pile", depth, lengthLabel);
     }
   }
@@ -107,9 +108,8 @@ void requireFiniteSolution(const SettlementState& st, const TipMovementResult& r
 
 }  // namespace
 
-void computeLoadSettlement(const InputModel& input, const RunContext& context,
-                           SettlementState& st, double embeddedLength, std::ostream& report,
-                           std::ostream& plot) {
+void computeLoadSettlement(const InputModel& input, const RunContext& context, SettlementState& st,
+                           double embeddedLength, std::ostream& report, std::ostream& plot) {
   const bool english = isEnglish(input.unitSystem);
   const double lengthFactor = english ? 12.0 : 1.0;
   const double od = workingDiameter(english, input.outerDiameter);

@@ -21,8 +21,7 @@ void takeLoadTransferSource(const ComputationState& computation, LoadTransferSou
 
 // The same over explicit streams (the run's report and plot-data files, or test buffers).
 // Throws RunFailure when the profile needs more t-z curves than the table holds.
-void computeLoadSettlement(const InputModel& input, const RunContext& context,
-                           SettlementState& st, double embeddedLength, std::ostream& report,
-                           std::ostream& plot);
+void computeLoadSettlement(const InputModel& input, const RunContext& context, SettlementState& st,
+                           double embeddedLength, std::ostream& report, std::ostream& plot);
 
 }  // namespace corvex

@@ -44,11 +44,21 @@ void writeLoadTransferIntro(std::ostream& report) {
 }
 
 void writeTzTableHeading(std::ostream& report, const WriterUnits& units) {
-  line(report, ReportLine().x(8).a("T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ").a(
-                   "TRANSFER   PILE MOVEMENT"));
   line(report, ReportLine()
-                   .x(11).a("NO.").x(6).a("POINTS").x(8).a(units.length, 3)
-                   .x(14).a(units.loadTransfer, 3).x(13).a(units.movement, 3));
+                   .x(8)
+                   .a("T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ")
+                   .a("TRANSFER   PILE MOVEMENT"));
+  line(report, ReportLine()
+                   .x(11)
+                   .a("NO.")
+                   .x(6)
+                   .a("POINTS")
+                   .x(8)
+                   .a(units.length, 3)
+                   .x(14)
+                   .a(units.loadTransfer, 3)
+                   .x(13)
+                   .a(units.movement, 3));
   blank(report, 1);
 }
 
@@ -58,7 +68,8 @@ namespace {
 void writeTzCurveLines(std::ostream& out, std::ostream* copy, const TzCurve& curve, int number,
                        const WriterUnits& units) {
   const double belowGround = toRowDepth(units, curve.depth - units.stickUp);
-  const ReportLine heading = ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4);
+  const ReportLine heading =
+      ReportLine().x(8).i(number, 5).i(curve.pointCount, 11).e(belowGround, 16, 4);
   line(out, heading);
   if (copy != nullptr) line(*copy, heading);
   for (int k = 1; k <= kCurvePointCount; ++k) {
@@ -109,40 +120,92 @@ void writeTipMovementRows(std::ostream& report, std::ostream* plot, const Settle
   line(report, ReportLine().e(result.tipMovement, 23, 4).e(toKip(units, result.tipLoad), 23, 4));
 
   blank(report, 3);
-  line(report, ReportLine().x(5).a("DEPTH   LOAD").x(5).a("LOAD").x(6).a("TOTAL").x(6).a("AVG")
-                   .x(5).a("COMP").x(7).a("TOTAL     AVG"));
-  line(report, ReportLine().x(11).a("TRANSFER   INCR").x(6).a("LOAD").x(7).a("LOAD").x(4)
+  line(report, ReportLine()
+                   .x(5)
+                   .a("DEPTH   LOAD")
+                   .x(5)
+                   .a("LOAD")
+                   .x(6)
+                   .a("TOTAL")
+                   .x(6)
+                   .a("AVG")
+                   .x(5)
+                   .a("COMP")
+                   .x(7)
+                   .a("TOTAL     AVG"));
+  line(report, ReportLine()
+                   .x(11)
+                   .a("TRANSFER   INCR")
+                   .x(6)
+                   .a("LOAD")
+                   .x(7)
+                   .a("LOAD")
+                   .x(4)
                    .a("OF INCR    MVMNT     MVMNT"));
   line(report, ReportLine()
-                   .x(6).a(units.length, 3).x(3).a(units.loadTransfer, 3)
-                   .x(8).a(units.force, 3).x(7).a(units.force, 3)
-                   .x(8).a(units.force, 3).x(5).a(units.movement, 3)
-                   .x(8).a(units.movement, 3).x(7).a(units.movement, 3));
+                   .x(6)
+                   .a(units.length, 3)
+                   .x(3)
+                   .a(units.loadTransfer, 3)
+                   .x(8)
+                   .a(units.force, 3)
+                   .x(7)
+                   .a(units.force, 3)
+                   .x(8)
+                   .a(units.force, 3)
+                   .x(5)
+                   .a(units.movement, 3)
+                   .x(8)
+                   .a(units.movement, 3)
+                   .x(7)
+                   .a(units.movement, 3));
 
   // The first row is the tip itself: its total load and total movement. Then one row per
   // element from the tip upward, at the element's mid-depth from the pile head.
-  line(report, ReportLine().x(3).f(toRowDepth(units, st.pileLength), 7, 2).x(9).x(10)
-                   .e(toKip(units, result.tipLoad), 10, 3).x(20).e(result.tipMovement, 10, 3));
+  line(report, ReportLine()
+                   .x(3)
+                   .f(toRowDepth(units, st.pileLength), 7, 2)
+                   .x(9)
+                   .x(10)
+                   .e(toKip(units, result.tipLoad), 10, 3)
+                   .x(20)
+                   .e(result.tipMovement, 10, 3));
   for (int b = 1; b <= st.source.elementCount; ++b) {
     const ElementResult& e = st.elements[b];
     char load[10], movement[10];
     putE(load, toKip(units, e.averageLoad), 10, 3);
     putE(movement, e.averageMovement, 10, 3);
     const std::string_view loadField(load, sizeof load), movementField(movement, sizeof movement);
-    line(report, ReportLine().x(3).f(toRowDepth(units, e.midDepth), 7, 2)
-                     .f(e.loadTransfer, 9, 2).e(toKip(units, e.loadIncrement), 10, 3).x(10)
-                     .a(loadField).e(e.compression, 10, 3).x(10)
+    line(report, ReportLine()
+                     .x(3)
+                     .f(toRowDepth(units, e.midDepth), 7, 2)
+                     .f(e.loadTransfer, 9, 2)
+                     .e(toKip(units, e.loadIncrement), 10, 3)
+                     .x(10)
+                     .a(loadField)
+                     .e(e.compression, 10, 3)
+                     .x(10)
                      .a(movementField));
     if (plot != nullptr) {
-      line(*plot, ReportLine().x(3).e(toRowDepth(units, e.midDepth), 10, 3)
-                      .x(3).a(loadField).x(3).a(movementField));
+      line(*plot, ReportLine()
+                      .x(3)
+                      .e(toRowDepth(units, e.midDepth), 10, 3)
+                      .x(3)
+                      .a(loadField)
+                      .x(3)
+                      .a(movementField));
     }
   }
   if (result.unconvergedElements > 0) {
     blank(report, 1);
-    line(report, ReportLine().x(5).a("NOTE: ").i(result.unconvergedElements, 4)
-                     .a(" ELEMENT(S) DID NOT CONVERGE WITHIN ").i(kMaxIterationRounds, 3)
-                     .a(" ITERATIONS (FIRST: ELEMENT").i(result.firstUnconvergedElement, 4)
+    line(report, ReportLine()
+                     .x(5)
+                     .a("NOTE: ")
+                     .i(result.unconvergedElements, 4)
+                     .a(" ELEMENT(S) DID NOT CONVERGE WITHIN ")
+                     .i(kMaxIterationRounds, 3)
+                     .a(" ITERATIONS (FIRST: ELEMENT")
+                     .i(result.firstUnconvergedElement, 4)
                      .a(" FROM THE TIP)."));
     line(report, ReportLine().x(5).a("      THE VALUES OF THEIR LAST ITERATION ARE SHOWN."));
   }
@@ -156,8 +219,7 @@ void writeTipMovementTable(std::ostream& report, const SettlementState& st,
 }
 
 void writeTipMovementAndLoadDistribution(std::ostream& report, std::ostream& plot,
-                                         const SettlementState& st,
-                                         const TipMovementResult& result,
+                                         const SettlementState& st, const TipMovementResult& result,
                                          const WriterUnits& units) {
   writeTipMovementRows(report, &plot, st, result, units);
 }
@@ -166,9 +228,13 @@ void writeLoadDistributionBlock(std::ostream& plot, const SettlementState& st,
                                 const WriterUnits& units) {
   for (int b = 1; b <= st.source.elementCount; ++b) {
     const ElementResult& e = st.elements[b];
-    line(plot, ReportLine().x(3).e(toRowDepth(units, e.midDepth), 10, 3)
-                   .x(3).e(toKip(units, e.averageLoad), 10, 3)
-                   .x(3).e(e.averageMovement, 10, 3));
+    line(plot, ReportLine()
+                   .x(3)
+                   .e(toRowDepth(units, e.midDepth), 10, 3)
+                   .x(3)
+                   .e(toKip(units, e.averageLoad), 10, 3)
+                   .x(3)
+                   .e(e.averageMovement, 10, 3));
   }
 }
 
@@ -178,10 +244,17 @@ void writeLoadSettlement(std::ostream& report, std::ostream& plot, const Settlem
   line(report, ReportLine().x(22).a("LOAD VERSUS SETTLEMENT CURVE"));
   line(report, ReportLine().x(22).a(std::string(28, '*')));
   blank(report, 3);
-  line(report, ReportLine().x(8).a("TOP  LOAD     TOP MOVEMENT       TIP  LOAD ").x(5)
-                   .a("TIP MOVEMENT"));
-  line(report, ReportLine().x(11).a(units.force, 3).x(13).a(units.movement, 3)
-                   .x(14).a(units.force, 3).x(12).a(units.movement, 3));
+  line(report,
+       ReportLine().x(8).a("TOP  LOAD     TOP MOVEMENT       TIP  LOAD ").x(5).a("TIP MOVEMENT"));
+  line(report, ReportLine()
+                   .x(11)
+                   .a(units.force, 3)
+                   .x(13)
+                   .a(units.movement, 3)
+                   .x(14)
+                   .a(units.force, 3)
+                   .x(12)
+                   .a(units.movement, 3));
   for (int k = 1; k <= kTipMovementCount; ++k) {
     const TipMovementResult& r = st.results[k];
     const ReportLine row = ReportLine()

@@ -11,11 +11,11 @@ namespace corvex::settlement {
 
 struct WriterUnits {
   bool english = true;
-  std::string length;          // depth label (ft or m)
-  std::string force;           // load label
-  std::string loadTransfer;    // "PSI" in English runs, the stress label in SI runs
-  std::string movement;        // the diameter label in English runs, the length label in SI
-  double stickUp = 0.0;        // working length unit
+  std::string length;        // depth label (ft or m)
+  std::string force;         // load label
+  std::string loadTransfer;  // "PSI" in English runs, the stress label in SI runs
+  std::string movement;      // the diameter label in English runs, the length label in SI
+  double stickUp = 0.0;      // working length unit
 };
 
 WriterUnits writerUnits(const RunContext& context, const InputModel& input);
@@ -47,8 +47,7 @@ void writeLoadDistributionBlock(std::ostream& plot, const SettlementState& st,
 
 // Both of the above for one tip movement, sharing the fields they have in common.
 void writeTipMovementAndLoadDistribution(std::ostream& report, std::ostream& plot,
-                                         const SettlementState& st,
-                                         const TipMovementResult& result,
+                                         const SettlementState& st, const TipMovementResult& result,
                                          const WriterUnits& units);
 
 // The load-versus-settlement table of the report and plot block 5.

@@ -12,8 +12,8 @@ namespace corvex::settlement {
 struct CurvePile {
   bool english = true;
   bool usace = false;
-  double od = 0.0;            // outer diameter, working length unit
-  double stickUp = 0.0;       // stick-up length, working length unit
+  double od = 0.0;       // outer diameter, working length unit
+  double stickUp = 0.0;  // stick-up length, working length unit
 };
 
 // Fills st.curves, st.curveCount and st.stickUpCurveCount from the profile of `input` and

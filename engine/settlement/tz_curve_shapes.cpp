@@ -12,8 +12,8 @@ constexpr Column kSandMovement = {0, 0.0, 0.01, 0.02, 0.04, 0.06, 0.08, 0.09, 0.
 constexpr Column kSandRatio = {0, 0.0, 0.1, 0.2, 0.4, 0.6, 0.8, 0.9, 1.0, 1.0, 1.0};
 
 // Clay curve (movement as a fraction of the diameter) with its residual of 0.9 tmax.
-constexpr Column kClayMovementPerDiameter = {0,     0.0,  0.0016, 0.0031, 0.0057, 0.008,
-                                             0.01,  0.02, 0.03,   0.05,   0.2};
+constexpr Column kClayMovementPerDiameter = {0,    0.0,  0.0016, 0.0031, 0.0057, 0.008,
+                                             0.01, 0.02, 0.03,   0.05,   0.2};
 constexpr Column kClayRatio = {0, 0.0, 0.3, 0.5, 0.75, 0.9, 1.0, 0.9, 0.9, 0.9, 0.9};
 
 // USACE movements (inches), shared by its sand hyperbola and its clay curve.

@@ -68,13 +68,14 @@ constexpr const char* kUsage =
 
 const char* statusText(int32_t status) {
   switch (status) {
-    case 0: return "completed";
-    case 1: return "stopped at the input checks";
-    default: return "failed";
+    case 0:
+      return "completed";
+    case 1:
+      return "stopped at the input checks";
+    default:
+      return "failed";
   }
 }
-
-
 
 // The whole text of a file, or nothing when it cannot be opened.
 std::optional<std::string> fileText(const std::string& path) {
@@ -109,8 +110,8 @@ void printTipCapacities(const corvex::TAnalysisPaths& paths,
     std::string name = tip.Method;
     name.resize(16, ' ');
     std::cout << "  " << name << corvex::FormatFixed(tip.Ultimate, 1) << (english ? " kip" : " kN")
-              << " at a penetration of " << corvex::FormatFixed(tip.Penetration, 2) << (english ? " ft" : " m")
-              << "\n";
+              << " at a penetration of " << corvex::FormatFixed(tip.Penetration, 2)
+              << (english ? " ft" : " m") << "\n";
   }
 }
 
@@ -158,8 +159,8 @@ class TConsoleMessages : public corvex::TMessageLayer {
 
 // After a completed run the main window reads the results and writes the GRLWEAP input file
 // beside the project; a batch run does the same through the same project session, with the
-// plot-data file's text that was read once for both, and writes the CSV tables from the same results
-// when a folder is given. The results are read first, so that the tip summary takes its
+// plot-data file's text that was read once for both, and writes the CSV tables from the same
+// results when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
 // False when the CSV files were asked for and could not be written.
 bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
@@ -189,8 +190,7 @@ bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csv
       std::cout << "No GRLWEAP input file: the results could not be read.\n";
     }
   } catch (const std::exception& error) {
-    std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what()
-              << "\n";
+    std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what() << "\n";
   }
   if (csvFolder.empty()) return true;
   try {
@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
   }
 
   if (!cptSource.empty()) {
-    const corvex::TCptProjectImport imported = corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt);
+    const corvex::TCptProjectImport imported =
+        corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt);
     std::cout << imported.Report;
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
@@ -289,7 +290,8 @@ int main(int argc, char** argv) {
 
   std::cout << "\nRun status: " << result.EngineStatus << " (" << statusText(result.EngineStatus)
             << ")\n";
-  if (result.EngineStatus != 0) std::cout << printable(corvex::RunStopReasonOfFile(result.Paths.ReportFile)) << "\n";
+  if (result.EngineStatus != 0)
+    std::cout << printable(corvex::RunStopReasonOfFile(result.Paths.ReportFile)) << "\n";
   if (showReport) {
     std::ifstream report(result.Paths.ReportFile, std::ios::binary);
     std::cout << "\n----- " << result.Paths.ReportFile << " -----\n" << report.rdbuf() << "\n";
@@ -299,6 +301,7 @@ int main(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile))) return kExitCsvFailed;
+  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile)))
+    return kExitCsvFailed;
   return 0;
 }

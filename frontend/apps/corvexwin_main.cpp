@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "editors/editor_opener.h"
+#include "qt/qt_message_layer.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "study/study_window.h"
-#include "qt/qt_message_layer.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -14,18 +14,18 @@ class TMessageLayer;
 enum class TCptConversion { Qc, Spt, Su };
 
 struct TCptImportSettings {
-    std::string FileName;
-    double DataLines = 2;   // N
-    double HeaderLines = 0; // H
-    double Columns = 2;     // C
-    double Ua = 1;          // unit conversion factor for stress
+  std::string FileName;
+  double DataLines = 2;    // N
+  double HeaderLines = 0;  // H
+  double Columns = 2;      // C
+  double Ua = 1;           // unit conversion factor for stress
 };
 
 struct TCptGraphTexts {
-    std::string Caption;
-    std::string XCaption;
-    std::string YCaption;
-    std::string CurveName;
+  std::string Caption;
+  std::string XCaption;
+  std::string YCaption;
+  std::string CurveName;
 };
 
 // X of a point from the second number v of its line.
@@ -37,4 +37,4 @@ TCptGraphTexts CptGraphTexts(TCptConversion conversion, int units);
 bool ImportCpt(const TCptImportSettings& settings, TCptConversion conversion, int units,
                std::vector<TCptPoint>& points, TMessageLayer& messages);
 
-} // namespace corvex
+}  // namespace corvex

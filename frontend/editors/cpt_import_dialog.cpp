@@ -30,7 +30,8 @@ QString Number(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
 
-TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, int units, QWidget* parent)
+TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, int units,
+                                   QWidget* parent)
     : QDialog(parent),
       text_(std::move(text)),
       fileName_(QFileInfo(fileName).fileName().toStdString()),
@@ -41,14 +42,17 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   setWindowTitle("Import CPT Data");
   resize(900, 620);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(new QLabel(QString("File: %1    Format: %2").arg(fileName, CptFormatName(format_)), this));
+  top->addWidget(
+      new QLabel(QString("File: %1    Format: %2").arg(fileName, CptFormatName(format_)), this));
 
   auto* choices = new QFormLayout();
   top->addLayout(choices);
   SoundingBox = new QComboBox(this);
   SoundingBox->setObjectName("SoundingBox");
-  if (format_ == TCptFileFormat::Ags4) choices->addRow("Sounding (location and tests)", SoundingBox);
-  else SoundingBox->hide();
+  if (format_ == TCptFileFormat::Ags4)
+    choices->addRow("Sounding (location and tests)", SoundingBox);
+  else
+    SoundingBox->hide();
 
   DepthColumnBox = new QComboBox(this);
   QcColumnBox = new QComboBox(this);
@@ -130,7 +134,8 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   graph_->Lines(0).Name = texts.CurveName;
 
   ReadFile();
-  connect(SoundingBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowSounding(); });
+  connect(SoundingBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this] { ShowSounding(); });
   for (QComboBox* box : {DepthColumnBox, QcColumnBox, DepthUnitBox, QcUnitBox})
     connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
       if (!filling_) ReadFile();
@@ -143,9 +148,11 @@ TCptImportDialog::~TCptImportDialog() = default;
 
 void TCptImportDialog::ReadFile() {
   TCsvColumnChoice choice;
-  choice.DepthColumn = DepthColumnBox->currentData().isValid() ? DepthColumnBox->currentData().toInt() : -1;
+  choice.DepthColumn =
+      DepthColumnBox->currentData().isValid() ? DepthColumnBox->currentData().toInt() : -1;
   choice.QcColumn = QcColumnBox->currentData().isValid() ? QcColumnBox->currentData().toInt() : -1;
-  if (DepthUnitBox->currentIndex() > 0) choice.DepthUnit = DepthUnitBox->currentText().toStdString();
+  if (DepthUnitBox->currentIndex() > 0)
+    choice.DepthUnit = DepthUnitBox->currentText().toStdString();
   if (QcUnitBox->currentIndex() > 0) choice.QcUnit = QcUnitBox->currentText().toStdString();
   soundings_.clear();
   error_.clear();
@@ -191,12 +198,14 @@ void TCptImportDialog::ShowSounding() {
   ThinBox->setVisible(tooMany);
   if (tooMany) {
     const std::size_t step = CptThinningStep(count);
-    ThinBox->setText(QString("The sounding has %1 points, more than the %2 the analysis takes: keep one point in "
-                             "every %3 and the last (%4 points)")
-                         .arg(count)
-                         .arg(kMaxEngineCptPoints)
-                         .arg(step)
-                         .arg(ThinCptPoints(s->Points, step).size()));
+    ThinBox->setText(
+        QString(
+            "The sounding has %1 points, more than the %2 the analysis takes: keep one point in "
+            "every %3 and the last (%4 points)")
+            .arg(count)
+            .arg(kMaxEngineCptPoints)
+            .arg(step)
+            .arg(ThinCptPoints(s->Points, step).size()));
   }
   const std::vector<TCptPoint> points = Points();
   Table->setRowCount(static_cast<int>(points.size()));

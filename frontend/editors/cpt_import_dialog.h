@@ -38,8 +38,8 @@ class TCptImportDialog : public QDialog {
   // The reason the file cannot be read with the current choices; empty when it can.
   const std::string& Error() const { return error_; }
 
-  QComboBox* SoundingBox = nullptr;   // AGS4
-  QComboBox* DepthColumnBox = nullptr; // CSV
+  QComboBox* SoundingBox = nullptr;     // AGS4
+  QComboBox* DepthColumnBox = nullptr;  // CSV
   QComboBox* QcColumnBox = nullptr;
   QComboBox* DepthUnitBox = nullptr;
   QComboBox* QcUnitBox = nullptr;

@@ -39,8 +39,8 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
   BtnBrowse->setObjectName("BtnBrowse");
   grid->addWidget(EdtWord, row, 0);
   grid->addWidget(BtnBrowse, row++, 1);
-  auto field = [&](TDataEdit*& f, const char* name, const char* caption, double min, double max, double value,
-                   bool integer) {
+  auto field = [&](TDataEdit*& f, const char* name, const char* caption, double min, double max,
+                   double value, bool integer) {
     f = NewField(caption);
     f->setObjectName(name);
     f->SetIntegerOnly(integer);
@@ -50,13 +50,21 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
     grid->addWidget(f->EditLabel(), row, 0);
     grid->addWidget(f, row++, 1);
   };
-  field(DataEdit1, "DataEdit1", "Number of data lines to be read from the file", 2, 2147483647, 2, true);
-  field(DataEdit4, "DataEdit4", "Number of header lines in file containing cone data", 0, 50, 0, true);
-  field(DataEdit5, "DataEdit5", "Number of data columns per line to be read from the data file", 2, 20, 2, true);
-  grid->addWidget(new QLabel("( The first two columns are reserved for Depth and  Qc )", this), row++, 0, 1, 2);
+  field(DataEdit1, "DataEdit1", "Number of data lines to be read from the file", 2, 2147483647, 2,
+        true);
+  field(DataEdit4, "DataEdit4", "Number of header lines in file containing cone data", 0, 50, 0,
+        true);
+  field(DataEdit5, "DataEdit5", "Number of data columns per line to be read from the data file", 2,
+        20, 2, true);
+  grid->addWidget(new QLabel("( The first two columns are reserved for Depth and  Qc )", this),
+                  row++, 0, 1, 2);
   field(DataEdit6, "DataEdit6", "Unit conversion factor for stress, Ua", -1e100, 1e100, 1, false);
-  grid->addWidget(new QLabel("( ksf is required for English units and kPa is used for S.I. units)", this), row++, 0, 1, 2);
-  grid->addWidget(new QLabel("(Ex. Ua=1000 if MPa instead of kPa is used in the field CPT data.)", this), row++, 0, 1, 2);
+  grid->addWidget(
+      new QLabel("( ksf is required for English units and kPa is used for S.I. units)", this),
+      row++, 0, 1, 2);
+  grid->addWidget(
+      new QLabel("(Ex. Ua=1000 if MPa instead of kPa is used in the field CPT data.)", this), row++,
+      0, 1, 2);
   Image1 = new QPushButton(" Graphics Button - Qc versus depth", this);
   Image1->setObjectName("Image1");
   SpeedButton1 = new QPushButton(" Graphics Button - Converted SPT versus depth", this);
@@ -66,7 +74,8 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
   for (QPushButton* b : {Image1, SpeedButton1, SpeedButton2}) grid->addWidget(b, row++, 0, 1, 2);
   BtnImportFile = new QPushButton("Import from file...", this);
   BtnImportFile->setObjectName("BtnImportFile");
-  BtnImportFile->setToolTip("Read the points of a GEF, AGS4 or CSV file, in its own units, after a preview");
+  BtnImportFile->setToolTip(
+      "Read the points of a GEF, AGS4 or CSV file, in its own units, after a preview");
   grid->addWidget(BtnImportFile, row++, 0, 1, 2);
   Button1 = new QPushButton("Edit File", this);
   Button1->setObjectName("Button1");
@@ -75,7 +84,8 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
   grid->addWidget(Button1, row, 0, Qt::AlignLeft);
   grid->addWidget(close, row, 1);
   connect(close, &QPushButton::clicked, this, [this] { CloseWindow(); });
-  connect(EdtWord, &QLineEdit::textChanged, this, [this](const QString& text) { Button1->setEnabled(!text.isEmpty()); });
+  connect(EdtWord, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Button1->setEnabled(!text.isEmpty()); });
   connect(Image1, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Qc); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Spt); });
   connect(SpeedButton2, &QPushButton::clicked, this, [this] { ShowProfile(TCptConversion::Su); });
@@ -87,7 +97,8 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
   });
   connect(Button1, &QPushButton::clicked, this, [this] { Host().ShowTextFile(EdtWord->text()); });
   connect(BtnBrowse, &QPushButton::clicked, this, [this] {
-    QFileDialog dialog(this, QString(), EdtWord->text(), "CPT recors(.txt) (*.txt *.acc);;All Files (*)");
+    QFileDialog dialog(this, QString(), EdtWord->text(),
+                       "CPT recors(.txt) (*.txt *.acc);;All Files (*)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       EdtWord->setText(dialog.selectedFiles().front());
@@ -100,7 +111,9 @@ TDlgInputMotion::TDlgInputMotion(TEditorHost& host, QWidget* parent) : TEditorWi
 
 TDlgInputMotion::~TDlgInputMotion() = default;
 
-TGraphPlot& TDlgInputMotion::Graph(TCptConversion conversion) { return *graphs_[static_cast<int>(conversion)]; }
+TGraphPlot& TDlgInputMotion::Graph(TCptConversion conversion) {
+  return *graphs_[static_cast<int>(conversion)];
+}
 
 TGraphPlot& TDlgInputMotion::FillGraph(TCptConversion conversion, int units,
                                        const std::vector<TCptPoint>& points) {
@@ -191,8 +204,9 @@ void TDlgInputMotion::LoadControls() {
 void TDlgInputMotion::StoreControls() {
   TProgramData& p = Project();
   const TCptImportSettings s = Settings();
-  const bool changed = s.FileName != p.CptImportFileName || std::lround(s.DataLines) != p.CptDataLines ||
-                       std::lround(s.HeaderLines) != p.CptHeaderLines || std::lround(s.Columns) != p.CptColumns;
+  const bool changed =
+      s.FileName != p.CptImportFileName || std::lround(s.DataLines) != p.CptDataLines ||
+      std::lround(s.HeaderLines) != p.CptHeaderLines || std::lround(s.Columns) != p.CptColumns;
   p.CptImportFileName = s.FileName;
   p.CptDataLines = static_cast<std::int32_t>(std::lround(s.DataLines));
   p.CptHeaderLines = static_cast<std::int32_t>(std::lround(s.HeaderLines));

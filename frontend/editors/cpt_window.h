@@ -32,7 +32,7 @@ class TDlgInputMotion : public TEditorWindow {
   QPushButton* Image1 = nullptr;
   QPushButton* SpeedButton1 = nullptr;
   QPushButton* SpeedButton2 = nullptr;
-  QPushButton* Button1 = nullptr;  // Edit File
+  QPushButton* Button1 = nullptr;        // Edit File
   QPushButton* BtnImportFile = nullptr;  // Import from file...
 
   // Reads a field CPT file (GEF, AGS4 or CSV, told from its content), shows its preview and,

@@ -20,9 +20,10 @@ TDlgBlock::TDlgBlock(TEditorHost& host, QWidget* parent) : TEditorWindow(host, p
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox("User Options", this);
   auto* g = new QGridLayout(group);
-  const char* captions[3] = {"Original Recommendations (10 to 20 Pile Diameter based on the Density).",
-                             "Critical Depth at the  Effective Stress Reaching 3500 psf or 185 kPa.",
-                             "User-Specified Critical Depth"};
+  const char* captions[3] = {
+      "Original Recommendations (10 to 20 Pile Diameter based on the Density).",
+      "Critical Depth at the  Effective Stress Reaching 3500 psf or 185 kPa.",
+      "User-Specified Critical Depth"};
   for (int i = 0; i < 3; ++i) {
     Options[i] = new QRadioButton(captions[i], group);
     g->addWidget(Options[i], i, 0);
@@ -50,7 +51,8 @@ void TDlgBlock::ShowField() {
 void TDlgBlock::LoadControls() {
   const TProgramData& p = Project();
   DepthField->SetUnits(p.Units);
-  if (IsCode<TCriticalDepthMode>(p.CriticalDepthMode)) Options[p.CriticalDepthMode]->setChecked(true);
+  if (IsCode<TCriticalDepthMode>(p.CriticalDepthMode))
+    Options[p.CriticalDepthMode]->setChecked(true);
   DepthField->SetNumber(p.CriticalDepth);
   ShowField();
 }

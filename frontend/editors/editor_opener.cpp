@@ -19,32 +19,52 @@ namespace {
 
 const char* ObjectName(TEditorKind kind) {
   switch (kind) {
-    case TEditorKind::Title: return "dlgTitle";
-    case TEditorKind::ComputationMethods: return "frmWaterDepth";
-    case TEditorKind::PileMaterial: return "frmMaterial";
-    case TEditorKind::CircularPile: return "frmShaftpeneta";
-    case TEditorKind::NoncircularPile: return "frmNCsection";
-    case TEditorKind::SoilLayers: return "DlgSoilLayers";
-    case TEditorKind::CptData: return "DlgInputMotion";
-    case TEditorKind::ExtraTzDepths: return "DlgTZPrint";
-    case TEditorKind::ControlOptions: return "DlgOptions";
-    case TEditorKind::SoilProfileView: return "";
+    case TEditorKind::Title:
+      return "dlgTitle";
+    case TEditorKind::ComputationMethods:
+      return "frmWaterDepth";
+    case TEditorKind::PileMaterial:
+      return "frmMaterial";
+    case TEditorKind::CircularPile:
+      return "frmShaftpeneta";
+    case TEditorKind::NoncircularPile:
+      return "frmNCsection";
+    case TEditorKind::SoilLayers:
+      return "DlgSoilLayers";
+    case TEditorKind::CptData:
+      return "DlgInputMotion";
+    case TEditorKind::ExtraTzDepths:
+      return "DlgTZPrint";
+    case TEditorKind::ControlOptions:
+      return "DlgOptions";
+    case TEditorKind::SoilProfileView:
+      return "";
   }
   return "";
 }
 
 TEditorWindow* Create(TEditorHost& host, TEditorKind kind) {
   switch (kind) {
-    case TEditorKind::Title: return new TdlgTitle(host);
-    case TEditorKind::ComputationMethods: return new TfrmWaterDepth(host);
-    case TEditorKind::ExtraTzDepths: return new TDlgTZPrint(host);
-    case TEditorKind::ControlOptions: return new TDlgOptions(host);
-    case TEditorKind::SoilLayers: return new TDlgSoilLayers(host);
-    case TEditorKind::PileMaterial: return new TfrmMaterial(host);
-    case TEditorKind::CptData: return new TDlgInputMotion(host);
-    case TEditorKind::CircularPile: return new TfrmShaftpeneta(host);
-    case TEditorKind::NoncircularPile: return new TfrmNCsection(host);
-    default: return nullptr;
+    case TEditorKind::Title:
+      return new TdlgTitle(host);
+    case TEditorKind::ComputationMethods:
+      return new TfrmWaterDepth(host);
+    case TEditorKind::ExtraTzDepths:
+      return new TDlgTZPrint(host);
+    case TEditorKind::ControlOptions:
+      return new TDlgOptions(host);
+    case TEditorKind::SoilLayers:
+      return new TDlgSoilLayers(host);
+    case TEditorKind::PileMaterial:
+      return new TfrmMaterial(host);
+    case TEditorKind::CptData:
+      return new TDlgInputMotion(host);
+    case TEditorKind::CircularPile:
+      return new TfrmShaftpeneta(host);
+    case TEditorKind::NoncircularPile:
+      return new TfrmNCsection(host);
+    default:
+      return nullptr;
   }
 }
 
@@ -54,7 +74,8 @@ void ShowAtContentSize(QMdiArea& area, QMdiSubWindow& sub) {
   sub.setMinimumSize(sub.minimumSizeHint());
   const QSize room = area.viewport()->size();
   QSize size = sub.sizeHint().expandedTo(sub.minimumSizeHint());
-  if (room.isValid() && !room.isEmpty()) size = size.boundedTo(room).expandedTo(sub.minimumSizeHint());
+  if (room.isValid() && !room.isEmpty())
+    size = size.boundedTo(room).expandedTo(sub.minimumSizeHint());
   sub.resize(size);
   sub.showNormal();
   // A window that would stick out past the frame's right or bottom edge moves back in.
@@ -102,7 +123,8 @@ void RefreshTableWindows(TEditorHost& host) {
 
 void OpenTableWindow(TEditorHost& host, TGridTable& table) {
   for (QMdiSubWindow* sub : host.MdiArea()->subWindowList())
-    if (auto* form = qobject_cast<TTableForm*>(sub->widget()); form && &form->Table() == &table && !form->IsClosing()) {
+    if (auto* form = qobject_cast<TTableForm*>(sub->widget());
+        form && &form->Table() == &table && !form->IsClosing()) {
       host.MdiArea()->setActiveSubWindow(sub);
       return;
     }

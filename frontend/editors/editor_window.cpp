@@ -66,7 +66,8 @@ void TEditorWindow::closeEvent(QCloseEvent* event) {
 bool TEditorWindow::FieldsValid() {
   // The focused field first, so that its message is the one shown.
   auto* focused = qobject_cast<TDataEdit*>(focusWidget());
-  if (focused && isAncestorOf(focused) && focused->isEnabled() && !focused->ExitCheck()) return false;
+  if (focused && isAncestorOf(focused) && focused->isEnabled() && !focused->ExitCheck())
+    return false;
   for (TDataEdit* field : findChildren<TDataEdit*>())
     if (field != focused && field->isEnabled() && !field->ExitCheck()) return false;
   return true;

@@ -22,7 +22,11 @@
 namespace corvex {
 
 TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent)
-    : QDialog(parent), host_(host), layer_(layer), soilType_(soilType), fields_(8, {nullptr, nullptr}) {
+    : QDialog(parent),
+      host_(host),
+      layer_(layer),
+      soilType_(soilType),
+      fields_(8, {nullptr, nullptr}) {
   setObjectName("DlgSoils");
   setWindowTitle(QString("Data for Layer %1").arg(layer));
   const TProgramData& p = host_.Project();
@@ -54,10 +58,12 @@ TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent
     AddItem("    Friction Angle", sand_column::kFrictionAngle, r++);
     AddItem("    Blow Counts", sand_column::kBlowCount, r++);
     const TSandKoItem ko = TLayerDataLogic::SandKo(p);
-    for (const std::string& line : ko.Texts) heading(QString::fromStdString(line), ko.HeadingEnabled);
+    for (const std::string& line : ko.Texts)
+      heading(QString::fromStdString(line), ko.HeadingEnabled);
     AddItem("3a. Coefficient of Lateral Earth Pressure, Ko", sand_column::kKo, r++);
     AddItem("3b. Bearing Capacity Factor, Nq", sand_column::kNq, r++);
-    heading("4. Data for User-Specified Load Transfers", IsOn(p.Method(TDesignMethod::UserSpecified)));
+    heading("4. Data for User-Specified Load Transfers",
+            IsOn(p.Method(TDesignMethod::UserSpecified)));
     AddItem("4a. Unit Skin Friction", sand_column::kUserSkinFriction, r++);
     AddItem("4b. Unit End Bearing", sand_column::kUserEndBearing, r++);
     AddItem("5. Qc from Cone Penetration Data", sand_column::kQc, r++);
@@ -65,8 +71,10 @@ TDlgSoils::TDlgSoils(TEditorHost& host, int layer, int soilType, QWidget* parent
     AddItem("1. Effective Unit Weight", clay_column::kUnitWeight, r++);
     AddItem("2. Undrained Shear Strength", clay_column::kUndrainedShear, r++);
     AddItem("3. Remolded Shear Strength", clay_column::kRemoldedShear, r++);
-    heading("(Remolded shear strength is used for open-ended pipe piles)", p.PileType == Code(TPileType::SteelPipe));
-    heading("4. Data for User-Specified Load Transfers", IsOn(p.Method(TDesignMethod::UserSpecified)));
+    heading("(Remolded shear strength is used for open-ended pipe piles)",
+            p.PileType == Code(TPileType::SteelPipe));
+    heading("4. Data for User-Specified Load Transfers",
+            IsOn(p.Method(TDesignMethod::UserSpecified)));
     AddItem("4a. Unit Skin Friction", clay_column::kUserSkinFriction, r++);
     AddItem("4b. Unit End Bearing", clay_column::kUserEndBearing, r++);
     AddItem("5. Qc from Cone Penetration Data", clay_column::kQc, r++);
@@ -124,7 +132,8 @@ void TDlgSoils::AddItem(const QString& caption, int column, int rowIndex) {
 }
 
 TDataEdit* TDlgSoils::Field(int column, int row) const {
-  if (column < 0 || column >= static_cast<int>(fields_.size()) || row < 0 || row > 1) return nullptr;
+  if (column < 0 || column >= static_cast<int>(fields_.size()) || row < 0 || row > 1)
+    return nullptr;
   return fields_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 

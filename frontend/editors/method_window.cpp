@@ -21,20 +21,27 @@
 namespace corvex {
 
 namespace {
-const char* const kTransferNames[9] = {"OptFHWA", "OptUSCOE", "OptLamda", "OptAPI", "OptUserSpecified",
-                                       "OptNGI",  "OptMTD",   "OptFugro", "OptUWA"};
-const char* const kTransferCaptions[9] = {
-    "&FHWA (Federal Highway Administration) (*)",     "USACE (U.S. Army &Corps of Engineers) (*)",
-    "Revised &Lambda (*)",                            "&API RP 2A (American Petroleum Institute) (**)",
-    "Load-transfer Units specified by &User (*)",     "&NGI (Norwegian Geotechnical Institute) (**)",
-    "&ICP/MTD (Imperial College of London) (**)",     "Fugro (Offshore Driven Piles in Sand) (**)",
-    "UWA (University of Western Australia) (**)"};
-const char* const kCapacityCaptions[9] = {
-    "&FHWA (Federal Highway Administration) ",     "USACE (U.S. Army &Corps of Engineers) ",
-    "Revised Lambda ",                             "&API RP 2A (American Petroleum Institute) ",
-    "Load-transfer Units specified by &User",      "&NGI (Norwegian Geotechnical Institute) ",
-    "&ICP/MTD (Imperial College of London) ",      "Fugro (Offshore Driven Piles in Sand) ",
-    "UWA (University of Western Australia) "};
+const char* const kTransferNames[9] = {"OptFHWA", "OptUSCOE",         "OptLamda",
+                                       "OptAPI",  "OptUserSpecified", "OptNGI",
+                                       "OptMTD",  "OptFugro",         "OptUWA"};
+const char* const kTransferCaptions[9] = {"&FHWA (Federal Highway Administration) (*)",
+                                          "USACE (U.S. Army &Corps of Engineers) (*)",
+                                          "Revised &Lambda (*)",
+                                          "&API RP 2A (American Petroleum Institute) (**)",
+                                          "Load-transfer Units specified by &User (*)",
+                                          "&NGI (Norwegian Geotechnical Institute) (**)",
+                                          "&ICP/MTD (Imperial College of London) (**)",
+                                          "Fugro (Offshore Driven Piles in Sand) (**)",
+                                          "UWA (University of Western Australia) (**)"};
+const char* const kCapacityCaptions[9] = {"&FHWA (Federal Highway Administration) ",
+                                          "USACE (U.S. Army &Corps of Engineers) ",
+                                          "Revised Lambda ",
+                                          "&API RP 2A (American Petroleum Institute) ",
+                                          "Load-transfer Units specified by &User",
+                                          "&NGI (Norwegian Geotechnical Institute) ",
+                                          "&ICP/MTD (Imperial College of London) ",
+                                          "Fugro (Offshore Driven Piles in Sand) ",
+                                          "UWA (University of Western Australia) "};
 }  // namespace
 
 TfrmWaterDepth::TfrmWaterDepth(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
@@ -111,7 +118,8 @@ QWidget* TfrmWaterDepth::BuildCapacityPage() {
   auto* critical = new QGroupBox("Critical Depth Method for Sand", page);
   auto* c = new QGridLayout(critical);
   auto* criticalGroup = new QButtonGroup(this);
-  const char* captions[3] = {"Original Recommendations ", "At Effective Stress Reaching 3,500 psf (185 kPa)",
+  const char* captions[3] = {"Original Recommendations ",
+                             "At Effective Stress Reaching 3,500 psf (185 kPa)",
                              "At User-Specified Critical Depth"};
   for (int i = 0; i < 3; ++i) {
     CriticalOptions[i] = new QRadioButton(captions[i], critical);
@@ -190,7 +198,8 @@ void TfrmWaterDepth::ShowChoices(const TMethodChoices& c) {
   (c.Tension ? OptTension : OptCompression)->setChecked(true);
   (c.Drained ? OptDrain : OptUndrain)->setChecked(true);
   (c.Reduced ? OptLow : OptHigh)->setChecked(true);
-  if (IsCode<TCriticalDepthMode>(c.CriticalDepthMode)) CriticalOptions[c.CriticalDepthMode]->setChecked(true);
+  if (IsCode<TCriticalDepthMode>(c.CriticalDepthMode))
+    CriticalOptions[c.CriticalDepthMode]->setChecked(true);
 }
 
 void TfrmWaterDepth::ShowWindows() {

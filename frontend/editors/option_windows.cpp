@@ -112,8 +112,8 @@ void TdlgTitle::LoadControls() {
 }
 
 void TdlgTitle::StoreControls() {
-  if (StoreTitle(Project(), TitleLine(TitleMemo->text().toStdString()), DataEdit1->text().toStdString(),
-                 DataEdit2->text().toStdString()))
+  if (StoreTitle(Project(), TitleLine(TitleMemo->text().toStdString()),
+                 DataEdit1->text().toStdString(), DataEdit2->text().toStdString()))
     Host().SetModified(true);
 }
 
@@ -137,7 +137,8 @@ TDlgTZPrint::TDlgTZPrint(TEditorHost& host, QWidget* parent) : TEditorWindow(hos
     EditDepths->setEnabled(on);
     MarkModified();
   });
-  connect(EditDepths, &QPushButton::clicked, this, [this] { OpenTableWindow(Host(), Tables().TblTZDepth); });
+  connect(EditDepths, &QPushButton::clicked, this,
+          [this] { OpenTableWindow(Host(), Tables().TblTZDepth); });
   FormActivate();
 }
 
@@ -146,6 +147,8 @@ void TDlgTZPrint::LoadControls() {
   EditDepths->setEnabled(ChkPrint->isChecked());
 }
 
-void TDlgTZPrint::StoreControls() { Project().ExtraTZ = Code(ChkPrint->isChecked() ? TSwitch::On : TSwitch::Off); }
+void TDlgTZPrint::StoreControls() {
+  Project().ExtraTZ = Code(ChkPrint->isChecked() ? TSwitch::On : TSwitch::Off);
+}
 
 }  // namespace corvex

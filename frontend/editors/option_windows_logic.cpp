@@ -12,21 +12,19 @@ double ShownIncrement(double increment) { return increment < 0.000001 ? 1.0 : in
 int StoredPrintEvery(double fieldValue) { return static_cast<int>(std::lround(fieldValue)); }
 
 bool StoreTitle(TProgramData& project, const std::string& title, const std::string& designer,
-                const std::string& jobNumber)
-{
-    project.Designer = designer;
-    project.JobNumber = jobNumber;
-    if (title == project.Title) return false;
-    project.Title = title;
-    return true;
+                const std::string& jobNumber) {
+  project.Designer = designer;
+  project.JobNumber = jobNumber;
+  if (title == project.Title) return false;
+  project.Title = title;
+  return true;
 }
 
-std::string TitleLine(const std::string& text)
-{
-    std::string line;
-    for (char c : text)
-        if (c != '\r' && c != '\n') line += c;
-    return CutToCharacters(line, 80);
+std::string TitleLine(const std::string& text) {
+  std::string line;
+  for (char c : text)
+    if (c != '\r' && c != '\n') line += c;
+  return CutToCharacters(line, 80);
 }
 
-} // namespace corvex
+}  // namespace corvex

@@ -20,4 +20,4 @@ bool StoreTitle(TProgramData& project, const std::string& title, const std::stri
 // A title as the one-line field takes it: line breaks removed, at most 80 characters.
 std::string TitleLine(const std::string& text);
 
-} // namespace corvex
+}  // namespace corvex

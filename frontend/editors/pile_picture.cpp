@@ -28,7 +28,8 @@ void TPilePicture::resizeEvent(QResizeEvent* event) {
 void TPilePicture::PlaceMarks() {
   for (const TMark& m : marks_) {
     const QSize s = m.Button->sizeHint();
-    m.Button->move(int(m.Where.x() * width()) - s.width() / 2, int(m.Where.y() * height()) - s.height() / 2);
+    m.Button->move(int(m.Where.x() * width()) - s.width() / 2,
+                   int(m.Where.y() * height()) - s.height() / 2);
   }
 }
 
@@ -41,7 +42,8 @@ void TPilePicture::paintEvent(QPaintEvent*) {
   p.setPen(QPen(Qt::darkGreen, 2));
   p.drawLine(QPointF(0.05 * w, ground), QPointF(0.95 * w, ground));
   p.setPen(QPen(Qt::darkGreen, 1));
-  for (double x = 0.07 * w; x < 0.95 * w; x += 10) p.drawLine(QPointF(x, ground), QPointF(x - 6, ground + 6));
+  for (double x = 0.07 * w; x < 0.95 * w; x += 10)
+    p.drawLine(QPointF(x, ground), QPointF(x - 6, ground + 6));
   // The pile from its head above the ground down to its tip.
   const double left = 0.42 * w, right = 0.58 * w, head = 0.06 * h, tip = 0.92 * h;
   p.setPen(QPen(Qt::black, 2));

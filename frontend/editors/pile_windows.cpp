@@ -40,7 +40,8 @@ TfrmMaterial::TfrmMaterial(TEditorHost& host, QWidget* parent) : TEditorWindow(h
   auto* layout = new QVBoxLayout(this);
   auto* types = new QGroupBox("Select Pile Type", this);
   auto* t = new QGridLayout(types);
-  const char* names[7] = {"OptSteel", "OptTimber", "OptConcrete", "OptRaymond", "OptUniform", "OptHpile", "OptMonotube"};
+  const char* names[7] = {"OptSteel",   "OptTimber", "OptConcrete", "OptRaymond",
+                          "OptUniform", "OptHpile",  "OptMonotube"};
   const char* captions[7] = {"&Steel pipe piles and non-tapered portion of monotube piles",
                              "&Timber piles",
                              "&Precast concrete piles",
@@ -83,7 +84,9 @@ TfrmMaterial::TfrmMaterial(TEditorHost& host, QWidget* parent) : TEditorWindow(h
   deModulus->setObjectName("deModulus");
   deModulus->SetNumber(3500000.0);
   AddField(g, 0, deModulus);
-  g->addWidget(new QLabel("(These entries are only used for computations of elastic deformation)", stiffness), 1, 0, 1, 2);
+  g->addWidget(new QLabel("(These entries are only used for computations of elastic deformation)",
+                          stiffness),
+               1, 0, 1, 2);
   g->addWidget(new QLabel("Cross Section Area", stiffness), 2, 0);
   auto* areaGroup = new QButtonGroup(this);
   const char* areaNames[3] = {"RadioButton3", "RadioButton1", "RadioButton2"};
@@ -139,7 +142,8 @@ void TfrmMaterial::ShowWindows() {
   OptUndrain->setEnabled(e.ShapeChoice);
   DeSection->setEnabled(e.ConstantArea);
   SectionButton1->setEnabled(e.AreaTable);
-  DeAutoSection->setText(QString::fromStdString(FormatGeneralExact(TMaterialLogic::CalculatedArea(c, Project()))));
+  DeAutoSection->setText(
+      QString::fromStdString(FormatGeneralExact(TMaterialLogic::CalculatedArea(c, Project()))));
   MarkModified();
 }
 
@@ -176,7 +180,8 @@ TDataEdit* TSectionWindow::NewStickupField() {
       return;  // the field's own check reports it
     }
     if (value < 0) {
-      Messages().Information("Pile Stickup Length should be a positive number\rIt will be set as 0");
+      Messages().Information(
+          "Pile Stickup Length should be a positive number\rIt will be set as 0");
       DataEdit1->SetNumber(0);
       DataEdit1->setFocus();
     }
@@ -184,7 +189,8 @@ TDataEdit* TSectionWindow::NewStickupField() {
   return DataEdit1;
 }
 
-TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent) : TSectionWindow(host, parent) {
+TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent)
+    : TSectionWindow(host, parent) {
   setObjectName("frmShaftpeneta");
   setWindowTitle("Circular Pile Properties");
   auto* layout = new QHBoxLayout(this);
@@ -198,8 +204,12 @@ TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent) : TSectionW
   DataEdit13 = NewField("Zero-&Friction Length from Ground, ZFL", "L2");
   NewStickupField();
   int row = 0;
-  for (auto [field, name] : {std::pair{DataEdit8, "DataEdit8"}, {DataEdit9, "DataEdit9"}, {DataEdit10, "DataEdit10"},
-                             {DataEdit11, "DataEdit11"}, {DataEdit12, "DataEdit12"}, {DataEdit13, "DataEdit13"},
+  for (auto [field, name] : {std::pair{DataEdit8, "DataEdit8"},
+                             {DataEdit9, "DataEdit9"},
+                             {DataEdit10, "DataEdit10"},
+                             {DataEdit11, "DataEdit11"},
+                             {DataEdit12, "DataEdit12"},
+                             {DataEdit13, "DataEdit13"},
                              {DataEdit1, "DataEdit1"}}) {
     field->setObjectName(name);
     AddField(grid, row++, field);
@@ -210,8 +220,8 @@ TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent) : TSectionW
   PlugGroup = new QGroupBox("Plugged / Unplugged Conditions ", this);
   auto* p = new QVBoxLayout(PlugGroup);
   const char* plugNames[3] = {"OptIntPlug", "OptPlug", "OptUnplug"};
-  const char* plugCaptions[3] = {"Internal Pile Plug Calculated by Program", "Plugged for open-ended pile",
-                                 "Unplugged for open-ended pile"};
+  const char* plugCaptions[3] = {"Internal Pile Plug Calculated by Program",
+                                 "Plugged for open-ended pile", "Unplugged for open-ended pile"};
   for (int i : {1, 2, 0}) {
     PlugOptions[i] = new QRadioButton(plugCaptions[i], PlugGroup);
     PlugOptions[i]->setObjectName(plugNames[i]);
@@ -235,7 +245,8 @@ TfrmShaftpeneta::TfrmShaftpeneta(TEditorHost& host, QWidget* parent) : TSectionW
 
 void TfrmShaftpeneta::LoadControls() {
   const TProgramData& p = Project();
-  for (TDataEdit* f : {DataEdit1, DataEdit8, DataEdit9, DataEdit10, DataEdit11, DataEdit12, DataEdit13})
+  for (TDataEdit* f :
+       {DataEdit1, DataEdit8, DataEdit9, DataEdit10, DataEdit11, DataEdit12, DataEdit13})
     f->SetUnits(p.Units);
   DataEdit1->SetNumber(p.StickupLength);
   DataEdit8->SetNumber(p.OuterDiameter);
@@ -280,8 +291,11 @@ TfrmNCsection::TfrmNCsection(TEditorHost& host, QWidget* parent) : TSectionWindo
   DataEdit6 = NewField("Zero-&Friction from Length Ground, ZFL", "L2");
   NewStickupField();
   int row = 0;
-  for (auto [field, name] : {std::pair{DataEdit3, "DataEdit3"}, {DataEdit4, "DataEdit4"}, {DataEdit5, "DataEdit5"},
-                             {DataEdit6, "DataEdit6"}, {DataEdit1, "DataEdit1"}}) {
+  for (auto [field, name] : {std::pair{DataEdit3, "DataEdit3"},
+                             {DataEdit4, "DataEdit4"},
+                             {DataEdit5, "DataEdit5"},
+                             {DataEdit6, "DataEdit6"},
+                             {DataEdit1, "DataEdit1"}}) {
     field->setObjectName(name);
     AddField(grid, row++, field);
   }

@@ -47,8 +47,10 @@ void TSectionExamples::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(steel);
     p.drawRect(square);
-    Dimension(p, {square.left(), square.top() - 14}, {square.right(), square.top() - 14}, "L1", {0, -11});
-    Dimension(p, {square.left() - 16, square.top()}, {square.left() - 16, square.bottom()}, "L2", {-20, 0});
+    Dimension(p, {square.left(), square.top() - 14}, {square.right(), square.top() - 14}, "L1",
+              {0, -11});
+    Dimension(p, {square.left() - 16, square.top()}, {square.left() - 16, square.bottom()}, "L2",
+              {-20, 0});
     return;
   }
   // Two flanges L1 wide and W1 thick, a web W2 thick, L2 deep over both flanges.

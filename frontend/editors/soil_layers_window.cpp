@@ -70,10 +70,12 @@ TDlgSoilLayers::TDlgSoilLayers(TEditorHost& host, QWidget* parent) : TEditorWind
   row->addStretch();
   g->addLayout(row);
   for (const char* note :
-       {"Notes:", "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.",
+       {"Notes:",
+        "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.",
         "** If entries are left as zero, the program assumes no limits in Side/End Transfers.",
         "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.",
-        "*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
+        "*** Reduction factors can be specified for LRFD requirement or for other design "
+        "considerations such as "
         "driving strength loss."})
     g->addWidget(new QLabel(note, group));
   layout->addWidget(group);
@@ -109,7 +111,8 @@ void TDlgSoilLayers::ShowRows() {
   const QFontMetrics metrics(LayerGrid->horizontalHeader()->font());
   for (int c = 0; c < 7; ++c) {
     const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(top[c])),
-                                metrics.horizontalAdvance(QString::fromStdString(bottom[c]))) + 12;
+                                metrics.horizontalAdvance(QString::fromStdString(bottom[c]))) +
+                       12;
     LayerGrid->setColumnWidth(c, std::max(kColumnWidths[c], needed));
   }
   int total = 2 * LayerGrid->frameWidth() + LayerGrid->verticalScrollBar()->sizeHint().width();
@@ -128,7 +131,8 @@ void TDlgSoilLayers::ShowRows() {
       if (siltOffered_) combo->addItem("Silt");
       combo->setCurrentIndex(r.SoilType - 1);
     }
-    connect(combo, &QComboBox::activated, this, [this, layer](int index) { ComboChange(layer, index); });
+    connect(combo, &QComboBox::activated, this,
+            [this, layer](int index) { ComboChange(layer, index); });
     LayerGrid->setCellWidget(layer, 1, combo);
     for (int v = 0; v < 5; ++v) {
       auto* field = new TDataEdit(Messages());
@@ -162,7 +166,9 @@ TDataEdit* TDlgSoilLayers::Field(int layer, int column) const {
   return qobject_cast<TDataEdit*>(LayerGrid->cellWidget(layer, column));
 }
 
-QComboBox* TDlgSoilLayers::Combo(int layer) const { return qobject_cast<QComboBox*>(LayerGrid->cellWidget(layer, 1)); }
+QComboBox* TDlgSoilLayers::Combo(int layer) const {
+  return qobject_cast<QComboBox*>(LayerGrid->cellWidget(layer, 1));
+}
 
 void TDlgSoilLayers::ButtonAddClick() {
   if (!FieldsValid()) return;
@@ -184,7 +190,8 @@ void TDlgSoilLayers::ButtonInsClick() {
 void TDlgSoilLayers::ButtonDelClick() {
   if (!FieldsValid() || !logic_.DeleteEnabled()) return;
   if (ConfirmDeletion->isChecked()) {
-    const std::string text = "Do you want to delete soil layer in row " + std::to_string(logic_.CurrentRow + 1);
+    const std::string text =
+        "Do you want to delete soil layer in row " + std::to_string(logic_.CurrentRow + 1);
     if (Messages().ConfirmYesNo(text) != TMessageAnswer::Yes) return;
   }
   logic_.Delete(Tables());
@@ -210,8 +217,8 @@ void TDlgSoilLayers::ComboChange(int layer, int index) {
   const int newType = index + 1;
   // Entered values that the new type has no place for are lost: the user decides first.
   const auto cleared = ValuesClearedByTypeChange(Tables(), layer, newType);
-  if (!cleared.empty() &&
-      Messages().Confirm(TypeChangeQuestion(layer + 1, oldType, newType, cleared)) != TMessageAnswer::Yes) {
+  if (!cleared.empty() && Messages().Confirm(TypeChangeQuestion(layer + 1, oldType, newType,
+                                                                cleared)) != TMessageAnswer::Yes) {
     if (QComboBox* combo = Combo(layer)) combo->setCurrentIndex(oldType - 1);
     return;
   }

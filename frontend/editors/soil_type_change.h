@@ -24,6 +24,7 @@ std::vector<std::string> ValuesClearedByTypeChange(TProjectTables& tables, int l
 
 // The question asked before such a change, e.g. "Changing layer 3 from Sand to Clay clears its
 // friction angle, blow counts, Ko and Nq. Continue?".
-std::string TypeChangeQuestion(int layerNumber, int oldType, int newType, const std::vector<std::string>& cleared);
+std::string TypeChangeQuestion(int layerNumber, int oldType, int newType,
+                               const std::vector<std::string>& cleared);
 
-} // namespace corvex
+}  // namespace corvex

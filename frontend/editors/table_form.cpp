@@ -2,15 +2,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <algorithm>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/editor_opener.h"
 #include "editors/table_form_logic.h"
@@ -57,18 +57,23 @@ TTableForm::TTableForm(TEditorHost& host, TGridTable& table, QWidget* parent)
     if (StoreCell(row, column)) {
       MarkModified();
       // Every cell shows the table's own text of its value.
-      QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { Refresh(); }, Qt::QueuedConnection);
     }
   });
-  connect(Grid, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int previousColumn) {
-    if (badRow_ >= 0 && (previousRow != badRow_ || previousColumn != badColumn_)) {
-      // A refused entry keeps its cell selected until it is mended.
-      const int row = badRow_, column = badColumn_;
-      QMetaObject::invokeMethod(this, [this, row, column] { Grid->setCurrentCell(row, column); }, Qt::QueuedConnection);
-      return;
-    }
-    QMetaObject::invokeMethod(this, [this] { EditCurrentCell(); }, Qt::QueuedConnection);
-  });
+  connect(Grid, &QTableWidget::currentCellChanged, this,
+          [this](int, int, int previousRow, int previousColumn) {
+            if (badRow_ >= 0 && (previousRow != badRow_ || previousColumn != badColumn_)) {
+              // A refused entry keeps its cell selected until it is mended.
+              const int row = badRow_, column = badColumn_;
+              QMetaObject::invokeMethod(
+                  this, [this, row, column] { Grid->setCurrentCell(row, column); },
+                  Qt::QueuedConnection);
+              return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this] { EditCurrentCell(); }, Qt::QueuedConnection);
+          });
   identifier_ = table_.Registry().IdentifierOf(&table_);
   Grid->installEventFilter(this);
   table_.FillToMinimum();
@@ -109,7 +114,8 @@ void TTableForm::Retitle() {
 void TTableForm::Refresh() {
   if (detached_ || !TableAlive()) {
     detached_ = true;
-    QMetaObject::invokeMethod(this, [this] { CloseWindow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { CloseWindow(); }, Qt::QueuedConnection);
     return;
   }
   filling_ = true;
@@ -122,12 +128,14 @@ void TTableForm::Refresh() {
   for (int c : columns_) headings << QString::fromStdString(TTableFormLogic::Heading(table_, c));
   Grid->setHorizontalHeaderLabels(headings);
   QStringList rowNames;
-  for (int row = 0; row < table_.RowCount(); ++row) rowNames << QString::number(row / table_.RowGroup + 1);
+  for (int row = 0; row < table_.RowCount(); ++row)
+    rowNames << QString::number(row / table_.RowGroup + 1);
   Grid->setVerticalHeaderLabels(rowNames);
   for (int g = 0; g < static_cast<int>(columns_.size()); ++g) {
     TColumn& column = table_.Column(columns_[static_cast<std::size_t>(g)]);
     for (int row = 0; row < table_.RowCount(); ++row) {
-      const QString text = QString::fromStdString(table_.Cell(columns_[static_cast<std::size_t>(g)], row).AsString());
+      const QString text = QString::fromStdString(
+          table_.Cell(columns_[static_cast<std::size_t>(g)], row).AsString());
       if (auto* e = dynamic_cast<TEnumColumn*>(&column)) {
         auto* combo = new QComboBox;
         for (const std::string& name : e->Names) combo->addItem(QString::fromStdString(name));
@@ -137,7 +145,8 @@ void TTableForm::Refresh() {
           if (!TableAlive()) return;
           table_.Cell(tableColumn, row).SetInteger(index + 1);
           MarkModified();
-          QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this] { Refresh(); }, Qt::QueuedConnection);
         });
         Grid->setCellWidget(row, g, combo);
       } else if (auto* t = dynamic_cast<TTableColumn*>(&column)) {
@@ -174,9 +183,11 @@ void TTableForm::Refresh() {
   int height = Grid->horizontalHeader()->sizeHint().height() + 2 * Grid->frameWidth();
   for (int r = 0; r < rows; ++r) height += Grid->rowHeight(r);
   Grid->setMinimumHeight(height);
-  Grid->setVerticalScrollBarPolicy(table_.RowCount() > kMaxShownRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  Grid->setVerticalScrollBarPolicy(table_.RowCount() > kMaxShownRows ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAsNeeded);
   filling_ = false;
-  QMetaObject::invokeMethod(this, [this] { EditCurrentCell(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { EditCurrentCell(); }, Qt::QueuedConnection);
 }
 
 // The widest line of a column's heading plus two blanks and the header's own margins.
@@ -187,7 +198,8 @@ int TTableForm::HeadingWidth(int gridColumn) const {
   int widest = 0;
   for (const QString& line : heading->text().split('\n'))
     widest = std::max(widest, metrics.horizontalAdvance(line + "  "));
-  return widest + 2 * Grid->style()->pixelMetric(QStyle::PM_HeaderMargin) + metrics.averageCharWidth();
+  return widest + 2 * Grid->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+         metrics.averageCharWidth();
 }
 
 // The grid is as wide as its row numbers and every column, so no horizontal scroll bar is needed.
@@ -205,7 +217,8 @@ void TTableForm::PlaceTopLeft() {
   // The row-number column is as wide as the top-left text plus two blanks, at least a third
   // of an inch.
   const QString sizing = QString::fromStdString(TTableFormLogic::RowHeaderSizingText(table_));
-  const int width = std::max(Grid->verticalHeader()->fontMetrics().horizontalAdvance(sizing), logicalDpiX() / 3);
+  const int width =
+      std::max(Grid->verticalHeader()->fontMetrics().horizontalAdvance(sizing), logicalDpiX() / 3);
   Grid->verticalHeader()->setFixedWidth(width);
   const int frame = Grid->frameWidth();
   TopLeft->setGeometry(frame, frame, width, Grid->horizontalHeader()->sizeHint().height());
@@ -225,7 +238,8 @@ bool TTableForm::eventFilter(QObject* watched, QEvent* event) {
   const bool inGrid = watched == Grid || watched->parent() == Grid->viewport();
   if (inGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Grid->rowCount() > 0 && Grid->columnCount() > 0) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Grid->rowCount() > 0 &&
+        Grid->columnCount() > 0) {
       // Down the column; from the last row to the top of the next column, from the last
       // column back to the first.
       int row = Grid->currentRow() + 1;
@@ -246,18 +260,22 @@ bool TTableForm::StoreCell(int row, int gridColumn) {
   QTableWidgetItem* item = Grid->item(row, gridColumn);
   if (!item || gridColumn < 0 || gridColumn >= static_cast<int>(columns_.size())) return true;
   try {
-    table_.Cell(columns_[static_cast<std::size_t>(gridColumn)], row).SetString(item->text().toStdString());
+    table_.Cell(columns_[static_cast<std::size_t>(gridColumn)], row)
+        .SetString(item->text().toStdString());
   } catch (const EAssignError& error) {
     badRow_ = row;
     badColumn_ = gridColumn;
     Messages().Information(error.what());
     // The click that left the cell may already have moved the current cell: it goes back to
     // the refused entry once the message is answered.
-    QMetaObject::invokeMethod(this, [this, row, gridColumn] {
-      if (badRow_ != row || badColumn_ != gridColumn || row >= Grid->rowCount()) return;
-      Grid->setCurrentCell(row, gridColumn);
-      EditCurrentCell();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, gridColumn] {
+          if (badRow_ != row || badColumn_ != gridColumn || row >= Grid->rowCount()) return;
+          Grid->setCurrentCell(row, gridColumn);
+          EditCurrentCell();
+        },
+        Qt::QueuedConnection);
     return false;
   }
   badRow_ = badColumn_ = -1;

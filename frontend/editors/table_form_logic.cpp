@@ -8,45 +8,52 @@
 
 namespace corvex {
 
-std::string TTableFormLogic::Caption(const TGridTable& table)
-{
-    std::vector<int> numbers;
-    for (const TGridTable* t = &table; t != nullptr; t = t->Owner())
-        if (t->Number() != 0) numbers.insert(numbers.begin(), t->Number());
-    std::string caption = table.Caption + " ";
-    for (int n : numbers) caption += " " + std::to_string(n);
-    return caption;
+std::string TTableFormLogic::Caption(const TGridTable& table) {
+  std::vector<int> numbers;
+  for (const TGridTable* t = &table; t != nullptr; t = t->Owner())
+    if (t->Number() != 0) numbers.insert(numbers.begin(), t->Number());
+  std::string caption = table.Caption + " ";
+  for (int n : numbers) caption += " " + std::to_string(n);
+  return caption;
 }
 
-std::string TTableFormLogic::Heading(const TGridTable& table, int column)
-{
-    const TColumn& c = table.Column(column);
-    std::string text;
-    for (int i = 0; i < c.HeadingLineCount(); ++i) {
-        if (i > 0) text += "\n";
-        text += c.HeadingLine(i);
-    }
-    if (const auto* f = dynamic_cast<const TFloatColumn*>(&c); f && !f->UnitCode.empty())
-        text += " (" + units::HeadingName(f->UnitCode, table.Units()) + ")  ";
-    return text;
+std::string TTableFormLogic::Heading(const TGridTable& table, int column) {
+  const TColumn& c = table.Column(column);
+  std::string text;
+  for (int i = 0; i < c.HeadingLineCount(); ++i) {
+    if (i > 0) text += "\n";
+    text += c.HeadingLine(i);
+  }
+  if (const auto* f = dynamic_cast<const TFloatColumn*>(&c); f && !f->UnitCode.empty())
+    text += " (" + units::HeadingName(f->UnitCode, table.Units()) + ")  ";
+  return text;
 }
 
-std::vector<int> TTableFormLogic::VisibleColumns(const TGridTable& table)
-{
-    std::vector<int> visible;
-    for (int i = 0; i < table.ColumnCount(); ++i)
-        if (table.Column(i).Visible) visible.push_back(i);
-    return visible;
+std::vector<int> TTableFormLogic::VisibleColumns(const TGridTable& table) {
+  std::vector<int> visible;
+  for (int i = 0; i < table.ColumnCount(); ++i)
+    if (table.Column(i).Visible) visible.push_back(i);
+  return visible;
 }
 
-bool TTableFormLogic::ButtonsShown(const TGridTable& table) { return table.MinRows() != table.MaxRows; }
+bool TTableFormLogic::ButtonsShown(const TGridTable& table) {
+  return table.MinRows() != table.MaxRows;
+}
 
-bool TTableFormLogic::AddEnabled(const TGridTable& table) { return table.RowCount() != table.MaxRows; }
+bool TTableFormLogic::AddEnabled(const TGridTable& table) {
+  return table.RowCount() != table.MaxRows;
+}
 
-bool TTableFormLogic::DeleteEnabled(const TGridTable& table) { return table.RowCount() > table.MinRows(); }
+bool TTableFormLogic::DeleteEnabled(const TGridTable& table) {
+  return table.RowCount() > table.MinRows();
+}
 
-bool TTableFormLogic::RowInRange(const TGridTable& table, int row) { return row >= 0 && row < table.RowCount(); }
+bool TTableFormLogic::RowInRange(const TGridTable& table, int row) {
+  return row >= 0 && row < table.RowCount();
+}
 
-std::string TTableFormLogic::RowHeaderSizingText(const TGridTable& table) { return table.TopLeft + "  "; }
+std::string TTableFormLogic::RowHeaderSizingText(const TGridTable& table) {
+  return table.TopLeft + "  ";
+}
 
-} // namespace corvex
+}  // namespace corvex

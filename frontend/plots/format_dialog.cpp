@@ -46,8 +46,8 @@ TdlgFormat::TdlgFormat(QImage& bitmap, TMessageLayer& messages, QWidget* parent)
 
   auto* group = new QGroupBox(QStringLiteral("Colors"), this);
   auto* groupLayout = new QVBoxLayout(group);
-  const char* colorTexts[] = {"Black and White", "16 Colors", "256 Colors",
-                              "High Color (16 bit)", "True Color (24 bit)"};
+  const char* colorTexts[] = {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)",
+                              "True Color (24 bit)"};
   for (std::size_t i = 0; i < colorButtons_.size(); ++i) {
     colorButtons_[i] = new QRadioButton(QString::fromLatin1(colorTexts[i]), group);
     groupLayout->addWidget(colorButtons_[i]);
@@ -100,7 +100,8 @@ bool TdlgFormat::OkClick() {
   const TBitmapSize size = BitmapSizeFor(ppi, width, height);
   // The graph is drawn in full colour and reduced to the chosen colours when it is written.
   QImage image;
-  if (size.Width > 0 && size.Height > 0) image = QImage(size.Width, size.Height, QImage::Format_RGB32);
+  if (size.Width > 0 && size.Height > 0)
+    image = QImage(size.Width, size.Height, QImage::Format_RGB32);
   if (image.isNull()) {
     done(kAbort);
     return true;

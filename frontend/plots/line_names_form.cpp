@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "plots/qt_canvas.h"
 #include "project/message_layer.h"
 #include "results/graph_palette.h"
-#include "plots/qt_canvas.h"
 
 namespace corvex {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/message_layer.h"
 #include "plots/page_margins_dialog.h"
+#include "project/message_layer.h"
 
 namespace corvex {
 

@@ -17,7 +17,9 @@ class TMessageLayer;
 class TPageSetupDialog {
  public:
   TPageSetupOptions Options() const { return options_; }
-  void SetOptions(TPageSetupOptions options) { options_ = MergePageSetupOptions(options_, options); }
+  void SetOptions(TPageSetupOptions options) {
+    options_ = MergePageSetupOptions(options_, options);
+  }
 
   int MarginLeft() const { return marginLeft_; }
   int MarginTop() const { return marginTop_; }

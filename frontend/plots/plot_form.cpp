@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plots/qt_canvas.h"
+#include "plots/qt_plot_commands.h"
 #include "results/graph_palette.h"
 #include "results/plot_zoom.h"
-#include "plots/qt_plot_commands.h"
-#include "plots/qt_canvas.h"
 
 namespace corvex {
 
@@ -65,7 +65,8 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), 
   });
   setAttribute(Qt::WA_DeleteOnClose);
   // The graph's name from the start; the mouse position joins it once the mouse moves over.
-  setWindowTitle(graph_.Caption.empty() ? QStringLiteral("PlotForm") : QString::fromStdString(graph_.Caption));
+  setWindowTitle(graph_.Caption.empty() ? QStringLiteral("PlotForm")
+                                        : QString::fromStdString(graph_.Caption));
   setFont(TQtCanvas::GraphFont(kWindowFontHeight));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -148,8 +149,10 @@ void TPlotForm::ShowAndRaise() {
     frame->show();
   }
   frame->raise();
-  if (sub != nullptr && sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
-  else activateWindow();
+  if (sub != nullptr && sub->mdiArea() != nullptr)
+    sub->mdiArea()->setActiveSubWindow(sub);
+  else
+    activateWindow();
 }
 
 bool TPlotForm::PrintWindow() {
@@ -159,8 +162,10 @@ bool TPlotForm::PrintWindow() {
 }
 
 void TPlotForm::Destroy() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) delete sub;
-  else delete this;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    delete sub;
+  else
+    delete this;
 }
 
 void TPlotForm::BuildMenu() {
@@ -184,9 +189,12 @@ void TPlotForm::BuildMenu() {
 
   QMenu* markers = plotMenu_->addMenu(tr("Show &Markers"));
   markerGroup_ = new QActionGroup(this);
-  const std::pair<const char*, int> markerItems[] = {
-      {"&Never", 0},  {"Every &Increment", 1},      {"Every &2 Increments", 2},
-      {"Every &3 Incrments", 3}, {"Every &5 Increments", 5}, {"Every &10 Incements", 10}};
+  const std::pair<const char*, int> markerItems[] = {{"&Never", 0},
+                                                     {"Every &Increment", 1},
+                                                     {"Every &2 Increments", 2},
+                                                     {"Every &3 Incrments", 3},
+                                                     {"Every &5 Increments", 5},
+                                                     {"Every &10 Incements", 10}};
   for (const auto& [text, every] : markerItems) {
     QAction* a = markers->addAction(tr(text));
     a->setCheckable(true);
@@ -197,9 +205,9 @@ void TPlotForm::BuildMenu() {
   }
 
   QMenu* fontSize = plotMenu_->addMenu(tr("&Font Size"));
-  const std::pair<const char*, int> fontItems[] = {
-      {"&Default", 10},      {"1.5 * Default", 15}, {"2 * Default", 20},
-      {"2.5 * Default", 25}, {"3 * Default", 30},   {"4 * Default", 40}};
+  const std::pair<const char*, int> fontItems[] = {{"&Default", 10},    {"1.5 * Default", 15},
+                                                   {"2 * Default", 20}, {"2.5 * Default", 25},
+                                                   {"3 * Default", 30}, {"4 * Default", 40}};
   for (const auto& [text, size] : fontItems)
     connect(fontSize->addAction(tr(text)), &QAction::triggered, this,
             [this, size = size] { SetSizeFont(size); });
@@ -207,10 +215,10 @@ void TPlotForm::BuildMenu() {
 
   QMenu* lineWidth = plotMenu_->addMenu(tr("&Line Width"));
   const std::pair<const char*, int> widthItems[] = {{"&Default", 1},
-                                                     {"2 * Default", 2},
-                                                     {"4 * Default", 4},
-                                                     {"6 * Default", 6},
-                                                     {"10 * Default", 10}};
+                                                    {"2 * Default", 2},
+                                                    {"4 * Default", 4},
+                                                    {"6 * Default", 6},
+                                                    {"10 * Default", 10}};
   for (const auto& [text, width] : widthItems)
     connect(lineWidth->addAction(tr(text)), &QAction::triggered, this,
             [this, width = width] { SetWidthLine(width); });

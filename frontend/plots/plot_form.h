@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "plots/printable_window.h"
 #include "results/graph_layout.h"
 #include "results/graph_plot.h"
 #include "results/graph_render.h"
-#include "plots/printable_window.h"
 
 class QAction;
 class QActionGroup;

@@ -33,26 +33,42 @@ void TQtCanvas::FillRect(const TPixelRect& rect, TColor color) {
 
 void TQtCanvas::SetPen(TColor color, int width, TPenStyle style) {
   pen_ = QPen(ToQColor(color), std::max(width, 1),
-              style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap,
-              Qt::MiterJoin);
+              style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
   // A one-pixel pen stays one device pixel whatever the transformation, except on a screen
   // of more than one device pixel per pixel (double scale), where it keeps its width in
   // pixels so that the graph looks as at single scale.
-  if (width <= 1 && painter_.device() != nullptr && painter_.device()->devicePixelRatio() <= 1) pen_.setWidth(0);
+  if (width <= 1 && painter_.device() != nullptr && painter_.device()->devicePixelRatio() <= 1)
+    pen_.setWidth(0);
   painter_.setPen(pen_);
 }
 
 void TQtCanvas::SetBrush(TColor color, TFillStyle style) {
   Qt::BrushStyle qtStyle = Qt::NoBrush;
   switch (style) {
-    case TFillStyle::None: qtStyle = Qt::NoBrush; break;
-    case TFillStyle::Solid: qtStyle = Qt::SolidPattern; break;
-    case TFillStyle::ForwardDiagonal: qtStyle = Qt::FDiagPattern; break;
-    case TFillStyle::Cross: qtStyle = Qt::CrossPattern; break;
-    case TFillStyle::DiagonalCross: qtStyle = Qt::DiagCrossPattern; break;
-    case TFillStyle::Horizontal: qtStyle = Qt::HorPattern; break;
-    case TFillStyle::Vertical: qtStyle = Qt::VerPattern; break;
-    case TFillStyle::Pattern: qtStyle = Qt::SolidPattern; break;
+    case TFillStyle::None:
+      qtStyle = Qt::NoBrush;
+      break;
+    case TFillStyle::Solid:
+      qtStyle = Qt::SolidPattern;
+      break;
+    case TFillStyle::ForwardDiagonal:
+      qtStyle = Qt::FDiagPattern;
+      break;
+    case TFillStyle::Cross:
+      qtStyle = Qt::CrossPattern;
+      break;
+    case TFillStyle::DiagonalCross:
+      qtStyle = Qt::DiagCrossPattern;
+      break;
+    case TFillStyle::Horizontal:
+      qtStyle = Qt::HorPattern;
+      break;
+    case TFillStyle::Vertical:
+      qtStyle = Qt::VerPattern;
+      break;
+    case TFillStyle::Pattern:
+      qtStyle = Qt::SolidPattern;
+      break;
   }
   brush_ = QBrush(ToQColor(color), qtStyle);
   brushNeedsWhiteGround_ = qtStyle != Qt::NoBrush && qtStyle != Qt::SolidPattern;
@@ -84,9 +100,12 @@ void TQtCanvas::Polyline(const std::vector<TPixelPoint>& points) {
   if (points.empty()) return;
   QPolygon polygon(static_cast<int>(points.size()));
   for (int i = 0; i < polygon.size(); ++i)
-    polygon.setPoint(i, points[static_cast<std::size_t>(i)].X, points[static_cast<std::size_t>(i)].Y);
-  if (points.size() == 1) painter_.drawPoint(polygon.point(0));
-  else painter_.drawPolyline(polygon);
+    polygon.setPoint(i, points[static_cast<std::size_t>(i)].X,
+                     points[static_cast<std::size_t>(i)].Y);
+  if (points.size() == 1)
+    painter_.drawPoint(polygon.point(0));
+  else
+    painter_.drawPolyline(polygon);
 }
 
 void TQtCanvas::Rectangle(const TPixelRect& rect) {

@@ -31,8 +31,7 @@ class TQtCanvas : public TCanvas {
 
   void SetFont(const TFontSpec& font) override;
   TTextSize TextExtent(const std::string& text) override;
-  void TextOut(int x, int y, const std::string& text, TColor color,
-               bool opaqueBackground) override;
+  void TextOut(int x, int y, const std::string& text, TColor color, bool opaqueBackground) override;
 
   void SetClip(const TPixelRect& rect) override;
   void ClearClip() override;

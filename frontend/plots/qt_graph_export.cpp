@@ -67,18 +67,24 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 
 const char* FilterOf(TGraphExportCommands::TFormat format) {
   switch (format) {
-    case TGraphExportCommands::TFormat::Png: return "PNG image (*.png)";
-    case TGraphExportCommands::TFormat::Svg: return "SVG drawing (*.svg)";
-    case TGraphExportCommands::TFormat::Pdf: return "PDF document (*.pdf)";
+    case TGraphExportCommands::TFormat::Png:
+      return "PNG image (*.png)";
+    case TGraphExportCommands::TFormat::Svg:
+      return "SVG drawing (*.svg)";
+    case TGraphExportCommands::TFormat::Pdf:
+      return "PDF document (*.pdf)";
   }
   return "";
 }
 
 const char* SuffixOf(TGraphExportCommands::TFormat format) {
   switch (format) {
-    case TGraphExportCommands::TFormat::Png: return "png";
-    case TGraphExportCommands::TFormat::Svg: return "svg";
-    case TGraphExportCommands::TFormat::Pdf: return "pdf";
+    case TGraphExportCommands::TFormat::Png:
+      return "png";
+    case TGraphExportCommands::TFormat::Svg:
+      return "svg";
+    case TGraphExportCommands::TFormat::Pdf:
+      return "pdf";
   }
   return "";
 }
@@ -150,10 +156,9 @@ bool SaveGraphAsPdf(TPlotForm& form, const TExportSize& size, const QString& pat
     pdf.setTitle(QString::fromStdString(form.Graph().Caption));
     pdf.setCreator(QStringLiteral("Corvex"));
     pdf.setResolution(size.PixelsPerInch);
-    pdf.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(size.WidthInches, size.HeightInches), QPageSize::Inch, QString(),
-                  QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size.WidthInches, size.HeightInches),
+                                            QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     DrawExport(form, painter, px.width(), px.height(), size.PixelsPerInch);
@@ -212,11 +217,18 @@ void TGraphExportCommands::SaveAs(TFormat format) {
                    static_cast<int>(std::lround(attributes.ChosenPixelsPerInch))};
   bool written = false;
   switch (format) {
-    case TFormat::Png: written = SaveGraphAsPng(form_, size, path); break;
-    case TFormat::Svg: written = SaveGraphAsSvg(form_, size, path); break;
-    case TFormat::Pdf: written = SaveGraphAsPdf(form_, size, path); break;
+    case TFormat::Png:
+      written = SaveGraphAsPng(form_, size, path);
+      break;
+    case TFormat::Svg:
+      written = SaveGraphAsSvg(form_, size, path);
+      break;
+    case TFormat::Pdf:
+      written = SaveGraphAsPdf(form_, size, path);
+      break;
   }
-  if (!written) messages_->ShowMessage("The graph could not be written to " + path.toStdString() + ".");
+  if (!written)
+    messages_->ShowMessage("The graph could not be written to " + path.toStdString() + ".");
 }
 
 TGraphExportCommands* InstallGraphExport(TPlotForm& form, TMessageLayer& messages) {
@@ -238,8 +250,8 @@ TGraphExportCommands* InstallGraphExport(TPlotForm& form, TMessageLayer& message
       [commands] { commands->SaveAs(F::Svg); });
   add(QStringLiteral("Save As P&DF..."), QStringLiteral("PlotSavePdf"),
       [commands] { commands->SaveAs(F::Pdf); });
-  QAction* copy = add(QStringLiteral("&Copy"), QStringLiteral("PlotCopy"),
-                      [&form] { CopyGraphImage(form); });
+  QAction* copy =
+      add(QStringLiteral("&Copy"), QStringLiteral("PlotCopy"), [&form] { CopyGraphImage(form); });
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   form.addAction(copy);

@@ -5,11 +5,11 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include "plots/plot_form.h"
+#include "plots/qt_canvas.h"
 #include "results/graph_palette.h"
 #include "results/graph_render.h"
-#include "plots/plot_form.h"
 #include "results/print_layout.h"
-#include "plots/qt_canvas.h"
 
 namespace corvex {
 

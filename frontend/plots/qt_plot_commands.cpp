@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "plots/active_lines_form.h"
-#include "results/curve_flags.h"
 #include "plots/format_dialog.h"
 #include "plots/graph_caption_form.h"
 #include "plots/line_names_form.h"
 #include "plots/plot_form.h"
-#include "qt/qt_message_layer.h"
 #include "plots/qt_graph_export.h"
 #include "plots/qt_graph_output.h"
 #include "plots/qt_print_preview.h"
+#include "qt/qt_message_layer.h"
+#include "results/curve_flags.h"
 
 namespace corvex {
 
@@ -48,8 +48,10 @@ void TPlotCommands::PlotCaptionClick() {
   TGraphPlot& graph = form_.Graph();
   TfrmGraphCaption dialog(&form_);
   dialog.edtCaption->setText(QString::fromStdString(graph.Title));
-  if (graph.TitleAtTop) dialog.rbTop->setChecked(true);
-  else dialog.rbBottom->setChecked(true);
+  if (graph.TitleAtTop)
+    dialog.rbTop->setChecked(true);
+  else
+    dialog.rbBottom->setChecked(true);
   Run(dialog);
   // However the dialog was closed, the typed title applies.
   graph.Title = dialog.edtCaption->text().toStdString();
@@ -93,18 +95,19 @@ void TPlotCommands::PlotPrintClick() {
   }
   // Without a printer queue the graph goes to a PDF file; the preview shows the page first and
   // its Print button prints it (or asks where the PDF file goes).
-  OfferPdfTarget(printer, QDir::current().filePath(
-                              QString::fromStdString(form_.Graph().Caption) + ".pdf"));
+  OfferPdfTarget(printer,
+                 QDir::current().filePath(QString::fromStdString(form_.Graph().Caption) + ".pdf"));
   bool started = true;
-  PrintWithPreview(&form_, printer, [this, &started](QPrinter& target) {
-    started = PrintGraph(form_, target) && started;
-  }, RunDialog);
+  PrintWithPreview(
+      &form_, printer,
+      [this, &started](QPrinter& target) { started = PrintGraph(form_, target) && started; },
+      RunDialog);
   if (!started) messages_->ShowMessage("The printer could not start the document.");
 }
 
 void TPlotCommands::PlotPageClick() {
-  OfferPdfTarget(Printer(), QDir::current().filePath(
-                                QString::fromStdString(form_.Graph().Caption) + ".pdf"));
+  OfferPdfTarget(Printer(),
+                 QDir::current().filePath(QString::fromStdString(form_.Graph().Caption) + ".pdf"));
   if (!pageSetup_.Execute(&Printer(), &form_, *messages_)) return;
   form_.Margins.Left = pageSetup_.MarginLeft();
   form_.Margins.Top = pageSetup_.MarginTop();
@@ -152,8 +155,7 @@ TPlotCommands* InstallPlotCommands(TPlotForm& form) {
 }
 
 TPlotCommands* PlotCommandsOf(TPlotForm& form) {
-  return form.findChild<TPlotCommands*>(QStringLiteral("PlotCommands"),
-                                        Qt::FindDirectChildrenOnly);
+  return form.findChild<TPlotCommands*>(QStringLiteral("PlotCommands"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace corvex

@@ -4,8 +4,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "results/graph_plot.h"
 #include "plots/plot_form.h"
+#include "results/graph_plot.h"
 
 namespace corvex {
 

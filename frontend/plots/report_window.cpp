@@ -78,8 +78,10 @@ void TReportWindow::BuildMenuAndBars() {
   });
   menu->addSeparator();
   add(QStringLiteral("&Close"), QKeySequence(), [this] {
-    if (parentWidget() != nullptr) parentWidget()->close();
-    else close();
+    if (parentWidget() != nullptr)
+      parentWidget()->close();
+    else
+      close();
   });
 
   QToolBar* jump = addToolBar(QStringLiteral("Sections"));
@@ -134,8 +136,8 @@ bool TReportWindow::Find(const QString& text, bool backward) {
     ShowFindBar();
     return false;
   }
-  const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward
-                                                  : QTextDocument::FindFlags();
+  const QTextDocument::FindFlags flags =
+      backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
   bool found = editor_->find(text, flags);
   if (!found) {
     // Start over at the other end of the report.
@@ -144,7 +146,8 @@ bool TReportWindow::Find(const QString& text, bool backward) {
     editor_->setTextCursor(cursor);
     found = editor_->find(text, flags);
   }
-  findStatus_->setText(found ? QString() : QStringLiteral("  \"%1\" is not in the report.").arg(text));
+  findStatus_->setText(found ? QString()
+                             : QStringLiteral("  \"%1\" is not in the report.").arg(text));
   return found;
 }
 
@@ -198,7 +201,8 @@ void TReportWindow::PrintClick() {
   printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   QFileInfo info(path_);
   OfferPdfTarget(printer, info.dir().filePath(info.completeBaseName() + "-report.pdf"));
-  PrintWithPreview(this, printer, [this](QPrinter& target) { PaintReport(target); }, RunDialog);
+  PrintWithPreview(
+      this, printer, [this](QPrinter& target) { PaintReport(target); }, RunDialog);
 }
 
 void TReportWindow::SaveAsPdfClick() {

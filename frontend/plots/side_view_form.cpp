@@ -2,6 +2,7 @@
 
 #include "plots/qt_print_preview.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QDir>
 #include <QPushButton>
 #include <cmath>
 
@@ -44,8 +44,8 @@ void TDlgSideView::FormActivate() {
   input_ = source_ ? source_() : TSideViewInput{};
   if (!input_.Layers.empty()) {
     pileWidth_ = SidePileWidth(input_.OuterDiameter, input_.Perimeter, input_.Units);
-    outline_.push_back(SidePileOutline(pileWidth_, input_.TotalLength, input_.StickupLength,
-                                       input_.TaperAngle));
+    outline_.push_back(
+        SidePileOutline(pileWidth_, input_.TotalLength, input_.StickupLength, input_.TaperAngle));
     bounds_ = SideBounds(outline_, input_.Layers.back().Bottom);
   }
   FormResize();
@@ -118,9 +118,9 @@ void TDlgSideView::Button1Click() {
   printer.setPageOrientation(QPageLayout::Landscape);
   OfferPdfTarget(printer, QDir::current().filePath(QStringLiteral("Soil-Pile Profile.pdf")));
   bool started = true;
-  PrintWithPreview(this, printer, [this, &started](QPrinter& target) {
-    started = PrintProfile(target) && started;
-  }, RunDialog);
+  PrintWithPreview(
+      this, printer,
+      [this, &started](QPrinter& target) { started = PrintProfile(target) && started; }, RunDialog);
   if (!started)
     QMessageBox::information(this, QStringLiteral("Information"),
                              QStringLiteral("The printer could not start the document."));

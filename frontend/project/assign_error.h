@@ -7,8 +7,8 @@
 namespace corvex {
 
 class EAssignError : public std::runtime_error {
-public:
-    explicit EAssignError(const std::string& message) : std::runtime_error(message) {}
+ public:
+  explicit EAssignError(const std::string& message) : std::runtime_error(message) {}
 };
 
-} // namespace corvex
+}  // namespace corvex

@@ -10,8 +10,8 @@
 namespace corvex {
 
 struct TFileContent {
-    std::string Path;
-    std::string Text;
+  std::string Path;
+  std::string Text;
 };
 
 // Raises EInOutError naming the file and the system's reason when a file cannot be created,
@@ -22,4 +22,4 @@ void WriteFilesReplacing(const std::vector<TFileContent>& files);
 // One file alone.
 void WriteFileReplacing(const std::string& path, const std::string& content);
 
-} // namespace corvex
+}  // namespace corvex

@@ -20,4 +20,4 @@ std::vector<TCptSounding> ReadAgs4Cpt(std::string_view text);
 // inside quotes kept. False when a quote is left open.
 bool SplitAgs4Fields(std::string_view line, std::vector<std::string>& fields);
 
-} // namespace corvex
+}  // namespace corvex

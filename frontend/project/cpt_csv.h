@@ -13,17 +13,17 @@
 namespace corvex {
 
 struct TCsvColumnChoice {
-    int DepthColumn = -1; // from 0; -1: found by name
-    int QcColumn = -1;
-    std::string DepthUnit; // empty: the header's
-    std::string QcUnit;
+  int DepthColumn = -1;  // from 0; -1: found by name
+  int QcColumn = -1;
+  std::string DepthUnit;  // empty: the header's
+  std::string QcUnit;
 };
 
 struct TCsvHeader {
-    int Line = 0; // from 1
-    char Separator = ',';
-    std::vector<std::string> Names; // column names without their units
-    std::vector<std::string> Units; // empty where the header gives none
+  int Line = 0;  // from 1
+  char Separator = ',';
+  std::vector<std::string> Names;  // column names without their units
+  std::vector<std::string> Units;  // empty where the header gives none
 };
 
 // The header row of the text. Raises ECptFileError when the text has no line.
@@ -32,4 +32,4 @@ TCsvHeader ReadCsvHeader(std::string_view text);
 // Raises ECptFileError for a file that cannot be read.
 TCptSounding ReadCsvCpt(std::string_view text, const TCsvColumnChoice& choice = {});
 
-} // namespace corvex
+}  // namespace corvex

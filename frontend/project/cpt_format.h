@@ -39,4 +39,4 @@ std::size_t CptThinningStep(std::size_t count, std::size_t limit = kMaxEngineCpt
 // Every k-th point from the first, plus the last point.
 std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, std::size_t step);
 
-} // namespace corvex
+}  // namespace corvex

@@ -13,4 +13,4 @@ namespace corvex {
 // Raises ECptFileError for a file that cannot be read.
 TCptSounding ReadGefCpt(std::string_view text);
 
-} // namespace corvex
+}  // namespace corvex

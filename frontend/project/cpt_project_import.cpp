@@ -18,86 +18,90 @@ namespace {
 
 TCptProjectImport Refused(std::string message) { return {2, {}, std::move(message)}; }
 
-} // namespace
+}  // namespace
 
-int ReadProjectUnits(const std::string& projectFile)
-{
-    TWordReader r(projectFile);
-    for (int i = 0; i < 3; ++i) r.ReadLine();
-    const int units = r.ReadInteger();
-    if (!IsCode<TUnitSystem>(units)) throw EInOutError(kInvalidOrIncompleteFile);
-    return units;
+int ReadProjectUnits(const std::string& projectFile) {
+  TWordReader r(projectFile);
+  for (int i = 0; i < 3; ++i) r.ReadLine();
+  const int units = r.ReadInteger();
+  if (!IsCode<TUnitSystem>(units)) throw EInOutError(kInvalidOrIncompleteFile);
+  return units;
 }
 
-TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile, bool thin)
-{
-    std::string path = source;
-    std::string location;
-    std::error_code error;
-    const std::size_t hash = source.rfind('#');
-    if (hash != std::string::npos && !std::filesystem::is_regular_file(source, error)) {
-        path = source.substr(0, hash);
-        location = source.substr(hash + 1);
+TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile,
+                                       bool thin) {
+  std::string path = source;
+  std::string location;
+  std::error_code error;
+  const std::size_t hash = source.rfind('#');
+  if (hash != std::string::npos && !std::filesystem::is_regular_file(source, error)) {
+    path = source.substr(0, hash);
+    location = source.substr(hash + 1);
+  }
+  int units = 0;
+  try {
+    units = ReadProjectUnits(projectFile);
+  } catch (const EInOutError& e) {
+    return Refused("the project file " + projectFile + " cannot be read: " + e.what());
+  }
+  std::vector<TCptSounding> soundings;
+  TCptFileFormat format = TCptFileFormat::Csv;
+  try {
+    const std::string text = ReadCptSourceText(path);
+    format = DetectCptFormat(text);
+    soundings = ReadCptSoundings(text, std::filesystem::path(path).filename().string());
+  } catch (const ECptFileError& e) {
+    return Refused("the CPT file " + path + " cannot be read: " + e.what());
+  }
+  const TCptSounding* chosen = &soundings.front();
+  if (!location.empty()) {
+    if (format != TCptFileFormat::Ags4)
+      return Refused("a location (#" + location + ") can be chosen only in an AGS4 file; " + path +
+                     " is " + CptFormatName(format));
+    chosen = nullptr;
+    std::string names;
+    for (const TCptSounding& s : soundings) {
+      if (s.Location == location) chosen = &s;
+      names += (names.empty() ? "" : ", ") + s.Location;
     }
-    int units = 0;
-    try {
-        units = ReadProjectUnits(projectFile);
-    } catch (const EInOutError& e) {
-        return Refused("the project file " + projectFile + " cannot be read: " + e.what());
-    }
-    std::vector<TCptSounding> soundings;
-    TCptFileFormat format = TCptFileFormat::Csv;
-    try {
-        const std::string text = ReadCptSourceText(path);
-        format = DetectCptFormat(text);
-        soundings = ReadCptSoundings(text, std::filesystem::path(path).filename().string());
-    } catch (const ECptFileError& e) {
-        return Refused("the CPT file " + path + " cannot be read: " + e.what());
-    }
-    const TCptSounding* chosen = &soundings.front();
-    if (!location.empty()) {
-        if (format != TCptFileFormat::Ags4)
-            return Refused("a location (#" + location + ") can be chosen only in an AGS4 file; " + path + " is " +
-                           CptFormatName(format));
-        chosen = nullptr;
-        std::string names;
-        for (const TCptSounding& s : soundings) {
-            if (s.Location == location) chosen = &s;
-            names += (names.empty() ? "" : ", ") + s.Location;
-        }
-        if (chosen == nullptr)
-            return Refused("the file " + path + " holds no sounding at location " + location + " (locations: " + names + ")");
-    }
-    std::vector<TCptPoint> points = chosen->Points;
-    std::string thinned;
-    if (points.size() > kMaxEngineCptPoints) {
-        if (!thin)
-            return Refused("the sounding " + chosen->Name + " has " + std::to_string(points.size()) +
-                           " points, more than the " + std::to_string(kMaxEngineCptPoints) +
-                           " the analysis takes; use --thin to keep every k-th point");
-        const std::size_t step = CptThinningStep(points.size());
-        points = ThinCptPoints(points, step);
-        thinned = "Thinned: one point in every " + std::to_string(step) + " and the last point kept, " +
-                  std::to_string(points.size()) + " of " + std::to_string(chosen->Points.size()) + " points.\n";
-    }
-    const std::vector<TCptPoint> projectPoints = CptPointsInProjectUnits(points, units);
-    const std::string cptPath = ChangeFileExtension(projectFile, ".cpt");
-    try {
-        WriteFileReplacing(cptPath, CptFileText(units, projectPoints));
-    } catch (const EInOutError& e) {
-        return Refused(std::string("the CPT file cannot be written: ") + e.what());
-    }
-    const char* depthUnit = IsEnglish(units) ? " ft" : " m";
-    TCptProjectImport result;
-    result.Report = std::string(CptFormatName(format)) + " file " + path + ", sounding " + chosen->Name + ".\n" +
-                    thinned + "Wrote " + std::to_string(projectPoints.size()) + " points to " + cptPath +
-                    ", depth " + FormatFixed(projectPoints.front().Y, 2) + depthUnit + " to " +
-                    FormatFixed(projectPoints.back().Y, 2) + depthUnit + (IsEnglish(units) ? " (ft, ksf).\n" : " (m, kPa).\n");
-    if (!chosen->Skipped.empty())
-        result.Report += std::to_string(chosen->Skipped.size()) +
-                         (chosen->Skipped.size() == 1 ? " row skipped (line " : " rows skipped (first: line ") +
-                         std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason + ").\n";
-    return result;
+    if (chosen == nullptr)
+      return Refused("the file " + path + " holds no sounding at location " + location +
+                     " (locations: " + names + ")");
+  }
+  std::vector<TCptPoint> points = chosen->Points;
+  std::string thinned;
+  if (points.size() > kMaxEngineCptPoints) {
+    if (!thin)
+      return Refused("the sounding " + chosen->Name + " has " + std::to_string(points.size()) +
+                     " points, more than the " + std::to_string(kMaxEngineCptPoints) +
+                     " the analysis takes; use --thin to keep every k-th point");
+    const std::size_t step = CptThinningStep(points.size());
+    points = ThinCptPoints(points, step);
+    thinned = "Thinned: one point in every " + std::to_string(step) + " and the last point kept, " +
+              std::to_string(points.size()) + " of " + std::to_string(chosen->Points.size()) +
+              " points.\n";
+  }
+  const std::vector<TCptPoint> projectPoints = CptPointsInProjectUnits(points, units);
+  const std::string cptPath = ChangeFileExtension(projectFile, ".cpt");
+  try {
+    WriteFileReplacing(cptPath, CptFileText(units, projectPoints));
+  } catch (const EInOutError& e) {
+    return Refused(std::string("the CPT file cannot be written: ") + e.what());
+  }
+  const char* depthUnit = IsEnglish(units) ? " ft" : " m";
+  TCptProjectImport result;
+  result.Report = std::string(CptFormatName(format)) + " file " + path + ", sounding " +
+                  chosen->Name + ".\n" + thinned + "Wrote " + std::to_string(projectPoints.size()) +
+                  " points to " + cptPath + ", depth " + FormatFixed(projectPoints.front().Y, 2) +
+                  depthUnit + " to " + FormatFixed(projectPoints.back().Y, 2) + depthUnit +
+                  (IsEnglish(units) ? " (ft, ksf).\n" : " (m, kPa).\n");
+  if (!chosen->Skipped.empty())
+    result.Report +=
+        std::to_string(chosen->Skipped.size()) +
+        (chosen->Skipped.size() == 1 ? " row skipped (line " : " rows skipped (first: line ") +
+        std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason +
+        ").\n";
+  return result;
 }
 
-} // namespace corvex
+}  // namespace corvex

@@ -8,17 +8,18 @@
 namespace corvex {
 
 struct TCptProjectImport {
-    int ExitCode = 0;    // 0 written, 2 refused
-    std::string Report;  // what was written (for the output stream)
-    std::string Message; // why it was refused (for the error stream)
+  int ExitCode = 0;     // 0 written, 2 refused
+  std::string Report;   // what was written (for the output stream)
+  std::string Message;  // why it was refused (for the error stream)
 };
 
 // SOURCE may end in "#LOCATION" to choose an AGS4 sounding by its LOCA_ID; without it the
 // first. More points than the engine takes are refused unless `thin` is set.
-TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile, bool thin);
+TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile,
+                                       bool thin);
 
 // The unit system (1 English, 2 SI) of a project file: the first value of record 4.
 // Raises EInOutError when the file cannot be read or the value is neither.
 int ReadProjectUnits(const std::string& projectFile);
 
-} // namespace corvex
+}  // namespace corvex

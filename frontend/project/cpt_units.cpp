@@ -11,87 +11,102 @@ namespace corvex {
 namespace {
 
 struct TUnitFactor {
-    const char* Name;
-    double Factor;
+  const char* Name;
+  double Factor;
 };
 
 constexpr std::array kDepthUnits{
-    TUnitFactor{"m", 1.0},         TUnitFactor{"meter", 1.0},    TUnitFactor{"metre", 1.0},
-    TUnitFactor{"meters", 1.0},    TUnitFactor{"metres", 1.0},   TUnitFactor{"cm", 0.01},
-    TUnitFactor{"mm", 0.001},      TUnitFactor{"ft", kMetrePerFoot}, TUnitFactor{"feet", kMetrePerFoot},
-    TUnitFactor{"foot", kMetrePerFoot}, TUnitFactor{"in", 0.0254},
+    TUnitFactor{"m", 1.0},
+    TUnitFactor{"meter", 1.0},
+    TUnitFactor{"metre", 1.0},
+    TUnitFactor{"meters", 1.0},
+    TUnitFactor{"metres", 1.0},
+    TUnitFactor{"cm", 0.01},
+    TUnitFactor{"mm", 0.001},
+    TUnitFactor{"ft", kMetrePerFoot},
+    TUnitFactor{"feet", kMetrePerFoot},
+    TUnitFactor{"foot", kMetrePerFoot},
+    TUnitFactor{"in", 0.0254},
 };
 
 // A US (short) ton is 2000 lb, so 1 tsf = 2 ksf.
 constexpr std::array kStressUnits{
-    TUnitFactor{"mpa", 1000.0},       TUnitFactor{"mn/m2", 1000.0}, TUnitFactor{"kpa", 1.0},
-    TUnitFactor{"kn/m2", 1.0},        TUnitFactor{"pa", 0.001},     TUnitFactor{"n/m2", 0.001},
-    TUnitFactor{"bar", 100.0},        TUnitFactor{"tsf", 2.0 * kKPaPerKsf},
-    TUnitFactor{"ksf", kKPaPerKsf},   TUnitFactor{"psf", kKPaPerKsf / 1000.0},
+    TUnitFactor{"mpa", 1000.0},
+    TUnitFactor{"mn/m2", 1000.0},
+    TUnitFactor{"kpa", 1.0},
+    TUnitFactor{"kn/m2", 1.0},
+    TUnitFactor{"pa", 0.001},
+    TUnitFactor{"n/m2", 0.001},
+    TUnitFactor{"bar", 100.0},
+    TUnitFactor{"tsf", 2.0 * kKPaPerKsf},
+    TUnitFactor{"ksf", kKPaPerKsf},
+    TUnitFactor{"psf", kKPaPerKsf / 1000.0},
     TUnitFactor{"lb/ft2", kKPaPerKsf / 1000.0},
 };
 
 template <std::size_t N>
-bool Lookup(const std::array<TUnitFactor, N>& table, std::string_view unit, double& factor)
-{
-    const std::string name = NormalisedCptUnit(unit);
-    for (const TUnitFactor& entry : table) {
-        if (name == entry.Name) {
-            factor = entry.Factor;
-            return true;
-        }
+bool Lookup(const std::array<TUnitFactor, N>& table, std::string_view unit, double& factor) {
+  const std::string name = NormalisedCptUnit(unit);
+  for (const TUnitFactor& entry : table) {
+    if (name == entry.Name) {
+      factor = entry.Factor;
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
-} // namespace
+}  // namespace
 
-std::string NormalisedCptUnit(std::string_view unit)
-{
-    std::string name;
-    for (std::size_t i = 0; i < unit.size(); ++i) {
-        const char c = unit[i];
-        if ((c == '(' || c == '[') && !name.empty()) break;
-        if (c == ' ' || c == '\t' || c == '(' || c == ')' || c == '[' || c == ']' || c == '"') continue;
-        if (unit.substr(i).starts_with("\xC2\xB2")) { // UTF-8 superscript two
-            name += '2';
-            ++i;
-            continue;
-        }
-        if (c == '^') continue;
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string NormalisedCptUnit(std::string_view unit) {
+  std::string name;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const char c = unit[i];
+    if ((c == '(' || c == '[') && !name.empty()) break;
+    if (c == ' ' || c == '\t' || c == '(' || c == ')' || c == '[' || c == ']' || c == '"') continue;
+    if (unit.substr(i).starts_with("\xC2\xB2")) {  // UTF-8 superscript two
+      name += '2';
+      ++i;
+      continue;
     }
-    return name;
+    if (c == '^') continue;
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return name;
 }
 
-bool CptDepthFactor(std::string_view unit, double& toMetre) { return Lookup(kDepthUnits, unit, toMetre); }
-
-bool CptStressFactor(std::string_view unit, double& toKPa) { return Lookup(kStressUnits, unit, toKPa); }
-
-std::vector<TCptPoint> CptPointsInProjectUnits(const std::vector<TCptPoint>& metreKPa, int units)
-{
-    return ConvertCptPoints(metreKPa, 2, units);
+bool CptDepthFactor(std::string_view unit, double& toMetre) {
+  return Lookup(kDepthUnits, unit, toMetre);
 }
 
-std::vector<TCptPoint> ConvertCptPoints(const std::vector<TCptPoint>& points, int from, int to)
-{
-    std::vector<TCptPoint> out = points;
-    if (from == to) return out;
-    const bool toEnglish = to == 1;
-    const double depth = toEnglish ? 1.0 / kMetrePerFoot : kMetrePerFoot;
-    const double stress = toEnglish ? 1.0 / kKPaPerKsf : kKPaPerKsf;
-    for (TCptPoint& p : out) {
-        p.X *= stress;
-        p.Y *= depth;
-    }
-    return out;
+bool CptStressFactor(std::string_view unit, double& toKPa) {
+  return Lookup(kStressUnits, unit, toKPa);
 }
 
-std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, int projectUnits)
-{
-    auto system = [](int units) { return IsEnglish(units) ? std::string("English units (ft, ksf)") : std::string("SI units (m, kPa)"); };
-    return "The CPT file " + cptPath + " holds its points in " + system(fileUnits) +
-           ".\rThey were converted into the project's " + system(projectUnits) + ".";
+std::vector<TCptPoint> CptPointsInProjectUnits(const std::vector<TCptPoint>& metreKPa, int units) {
+  return ConvertCptPoints(metreKPa, 2, units);
 }
 
-} // namespace corvex
+std::vector<TCptPoint> ConvertCptPoints(const std::vector<TCptPoint>& points, int from, int to) {
+  std::vector<TCptPoint> out = points;
+  if (from == to) return out;
+  const bool toEnglish = to == 1;
+  const double depth = toEnglish ? 1.0 / kMetrePerFoot : kMetrePerFoot;
+  const double stress = toEnglish ? 1.0 / kKPaPerKsf : kKPaPerKsf;
+  for (TCptPoint& p : out) {
+    p.X *= stress;
+    p.Y *= depth;
+  }
+  return out;
+}
+
+std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, int projectUnits) {
+  auto system = [](int units) {
+    return IsEnglish(units) ? std::string("English units (ft, ksf)")
+                            : std::string("SI units (m, kPa)");
+  };
+  return "The CPT file " + cptPath + " holds its points in " + system(fileUnits) +
+         ".\rThey were converted into the project's " + system(projectUnits) + ".";
+}
+
+}  // namespace corvex

@@ -16,11 +16,13 @@ std::string NormalisedCptUnit(std::string_view unit);
 
 // Factor from the unit to metres (m, cm, mm, ft, in); false for a unit not known.
 bool CptDepthFactor(std::string_view unit, double& toMetre);
-// Factor from the unit to kPa (MPa, MN/m2, kPa, kN/m2, Pa, bar, tsf, ksf, psf); false when not known.
+// Factor from the unit to kPa (MPa, MN/m2, kPa, kN/m2, Pa, bar, tsf, ksf, psf); false when not
+// known.
 bool CptStressFactor(std::string_view unit, double& toKPa);
 
 inline constexpr double kMetrePerFoot = 0.3048;
-inline constexpr double kKPaPerKsf = 47.88025898033584; // 4.4482216152605 kN per kip / 0.09290304 m2 per ft2
+inline constexpr double kKPaPerKsf =
+    47.88025898033584;  // 4.4482216152605 kN per kip / 0.09290304 m2 per ft2
 
 // Points read in m and kPa into the project's system: 1 English (ft, ksf), 2 SI (m, kPa).
 std::vector<TCptPoint> CptPointsInProjectUnits(const std::vector<TCptPoint>& metreKPa, int units);
@@ -30,4 +32,4 @@ std::vector<TCptPoint> ConvertCptPoints(const std::vector<TCptPoint>& points, in
 // The message shown when a project's CPT file was written in the other unit system.
 std::string CptUnitsConvertedMessage(const std::string& cptPath, int fileUnits, int projectUnits);
 
-} // namespace corvex
+}  // namespace corvex

@@ -33,6 +33,6 @@ inline constexpr const char* kTooLarge = "the value is larger than 1E30 in magni
 
 double Evaluate(const std::string& text);
 
-} // namespace evaluator
+}  // namespace evaluator
 
-} // namespace corvex
+}  // namespace corvex

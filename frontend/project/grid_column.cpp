@@ -15,4 +15,4 @@ void TColumn::SetInteger(int, std::int32_t) { WrongType(); }
 void TColumn::SetString(int, const std::string&) { WrongType(); }
 void TColumn::SetUnits(int, int) {}
 
-} // namespace corvex
+}  // namespace corvex

@@ -7,11 +7,11 @@
 namespace corvex {
 
 class EInOutError : public std::runtime_error {
-public:
-    explicit EInOutError(const std::string& message) : std::runtime_error(message) {}
+ public:
+  explicit EInOutError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The text every reader gives when a file ends before all expected values were read.
 inline constexpr const char* kInvalidOrIncompleteFile = "This file either invalid or incomplete.";
 
-} // namespace corvex
+}  // namespace corvex

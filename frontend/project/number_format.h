@@ -30,4 +30,4 @@ std::string FormatExponent3Short(double value);
 // written digit.
 std::string FormatFixed(double value, int decimals);
 
-} // namespace corvex
+}  // namespace corvex

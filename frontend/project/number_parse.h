@@ -15,4 +15,4 @@ bool ParseDecimalNumber(std::string_view text, double& value);
 // False otherwise; the caller then reads the word as a whole.
 bool ParseShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop);
 
-} // namespace corvex
+}  // namespace corvex

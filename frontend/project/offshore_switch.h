@@ -28,4 +28,4 @@ void SetOffshoreEdition(TProgramData& project, TProjectTables& tables, bool on);
 // of sand and clay, PI and YSR of clay) exactly when `visible`.
 void SetOffshoreColumnsVisible(TProjectTables& tables, bool visible);
 
-} // namespace corvex
+}  // namespace corvex

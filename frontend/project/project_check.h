@@ -18,62 +18,64 @@ enum class TCheckSeverity { Error, Warning };
 
 // The editor window in which the value of a finding is changed.
 enum class TCheckEditor {
-    PileMaterial,        // pile type, taper angle, modulus, cross-section area
-    PileSection,         // the circular or noncircular pile window, whichever is in use
-    SoilLayers,
-    ComputationMethods,  // methods, tension factor
-    ControlOptions,      // computation increment
-    ExtraTzDepths,
-    CptData,
-    ProjectFile,         // the file itself could not be read (corvexrun --check)
+  PileMaterial,  // pile type, taper angle, modulus, cross-section area
+  PileSection,   // the circular or noncircular pile window, whichever is in use
+  SoilLayers,
+  ComputationMethods,  // methods, tension factor
+  ControlOptions,      // computation increment
+  ExtraTzDepths,
+  CptData,
+  ProjectFile,  // the file itself could not be read (corvexrun --check)
 };
 
 // The field of a finding, when it is one of the single values of the project (the editor can
 // then put the cursor in it).
 enum class TCheckField {
-    None,
-    TotalLength,
-    StickupLength,
-    OuterDiameter,
-    InnerDiameter,
-    EndSectionLength,
-    EndSectionDiameter,
-    ZeroFrictionLength,
-    Perimeter,
-    TipArea,
-    Modulus,
-    TaperAngle,
-    Increment,
-    TensionFactor,
+  None,
+  TotalLength,
+  StickupLength,
+  OuterDiameter,
+  InnerDiameter,
+  EndSectionLength,
+  EndSectionDiameter,
+  ZeroFrictionLength,
+  Perimeter,
+  TipArea,
+  Modulus,
+  TaperAngle,
+  Increment,
+  TensionFactor,
 };
 
 struct TCheckFinding {
-    TCheckSeverity Severity = TCheckSeverity::Error;
-    TCheckEditor Editor = TCheckEditor::SoilLayers;
-    int Layer = 0;     // layer number from 1, 0 when the finding is not about one layer
-    std::string Text;  // one sentence: window, field, layer, value and what is wrong
-    TCheckField Field = TCheckField::None;
+  TCheckSeverity Severity = TCheckSeverity::Error;
+  TCheckEditor Editor = TCheckEditor::SoilLayers;
+  int Layer = 0;     // layer number from 1, 0 when the finding is not about one layer
+  std::string Text;  // one sentence: window, field, layer, value and what is wrong
+  TCheckField Field = TCheckField::None;
 };
 
 // The ranges of soil and pile values that an engineer would expect, with their units. A value
 // outside its range is a warning, not an error: unusual soils exist.
 struct TExpectedRange {
-    const char* Quantity;
-    double EnglishLow;
-    double EnglishHigh;
-    const char* EnglishUnit;
-    double SILow;
-    double SIHigh;
-    const char* SIUnit;
+  const char* Quantity;
+  double EnglishLow;
+  double EnglishHigh;
+  const char* EnglishUnit;
+  double SILow;
+  double SIHigh;
+  const char* SIUnit;
 };
 
 namespace expected_range {
 // Effective unit weight of soil: submerged soils about 30 lb/ft^3 (4.7 kN/m^3), dense soils
 // above the water table up to about 140 lb/ft^3 (22 kN/m^3).
-inline constexpr TExpectedRange kUnitWeight{"effective unit weight", 30.0, 140.0, "lbs/ft^3", 4.7, 22.0, "kN/m^3"};
+inline constexpr TExpectedRange kUnitWeight{
+    "effective unit weight", 30.0, 140.0, "lbs/ft^3", 4.7, 22.0, "kN/m^3"};
 // Friction angle of sands and silts: very loose silt about 20 degrees, very dense gravelly sand
 // about 45 degrees.
-inline constexpr TExpectedRange kFrictionAngle{"friction angle", 20.0, 45.0, "degrees", 20.0, 45.0, "degrees"};
+inline constexpr TExpectedRange kFrictionAngle{"friction angle", 20.0, 45.0, "degrees", 20.0, 45.0,
+                                               "degrees"};
 // Lateral earth pressure coefficient along a driven pile: about 0.3 (loose, normally
 // consolidated) up to about 3 (heavily overconsolidated, large displacement).
 inline constexpr TExpectedRange kKo{"Ko", 0.3, 3.0, "", 0.3, 3.0, ""};
@@ -112,4 +114,4 @@ std::string FindingLines(const std::vector<TCheckFinding>& findings);
 // The name of the editor window of a finding, as its title shows it.
 std::string EditorTitle(TCheckEditor editor, bool circular);
 
-} // namespace corvex
+}  // namespace corvex

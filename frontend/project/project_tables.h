@@ -20,7 +20,7 @@ inline constexpr int kMaxSideFriction = 3;
 inline constexpr int kMaxEndBearing = 4;
 inline constexpr int kSideFactor = 5;
 inline constexpr int kEndFactor = 6;
-} // namespace soil_column
+}  // namespace soil_column
 
 // Soil type codes, also the codes of the enumeration column of `D`.
 inline constexpr int kSand = Code(TSoilType::Sand);
@@ -37,7 +37,7 @@ inline constexpr int kNq = 4;
 inline constexpr int kQc = 5;
 inline constexpr int kUserSkinFriction = 6;
 inline constexpr int kUserEndBearing = 7;
-} // namespace sand_column
+}  // namespace sand_column
 
 namespace clay_column {
 inline constexpr int kUnitWeight = 0;
@@ -48,7 +48,7 @@ inline constexpr int kYieldStressRatio = 4;
 inline constexpr int kQc = 5;
 inline constexpr int kUserSkinFriction = 6;
 inline constexpr int kUserEndBearing = 7;
-} // namespace clay_column
+}  // namespace clay_column
 
 namespace silt_column {
 inline constexpr int kUnitWeight = 0;
@@ -59,45 +59,45 @@ inline constexpr int kUndrainedShear = 4;
 inline constexpr int kDummy = 5;
 inline constexpr int kUserSkinFriction = 6;
 inline constexpr int kUserEndBearing = 7;
-} // namespace silt_column
+}  // namespace silt_column
 
 // Column indices of `Sectionaldata`.
 namespace section_column {
 inline constexpr int kDistance = 0;
 inline constexpr int kArea = 1;
-} // namespace section_column
+}  // namespace section_column
 
 class TProjectTables {
-public:
-    TProjectTables();
-    TProjectTables(const TProjectTables&) = delete;
-    TProjectTables& operator=(const TProjectTables&) = delete;
+ public:
+  TProjectTables();
+  TProjectTables(const TProjectTables&) = delete;
+  TProjectTables& operator=(const TProjectTables&) = delete;
 
-    // Every table of the main window (the templates included), in a fixed order.
-    std::vector<TGridTable*> All();
+  // Every table of the main window (the templates included), in a fixed order.
+  std::vector<TGridTable*> All();
 
-    // Empties every table and refills it with its minimum number of rows of default values.
-    void Reset();
-    // Gives every table that has fewer rows than its minimum its minimum.
-    void FillToMinimum();
-    void SetUnits(int system);
-    bool Changed();
-    void ResetChanged();
+  // Empties every table and refills it with its minimum number of rows of default values.
+  void Reset();
+  // Gives every table that has fewer rows than its minimum its minimum.
+  void FillToMinimum();
+  void SetUnits(int system);
+  bool Changed();
+  void ResetChanged();
 
-    // The layer data table of row `layer` of `D`.
-    TGridTable& LayerData(int layer) { return D.Cell(soil_column::kLayerData, layer).AsTable(); }
+  // The layer data table of row `layer` of `D`.
+  TGridTable& LayerData(int layer) { return D.Cell(soil_column::kLayerData, layer).AsTable(); }
 
-    // Declared first: destroyed after every table.
-    TTableRegistry Registry;
+  // Declared first: destroyed after every table.
+  TTableRegistry Registry;
 
-    TGridTable tblDataSand;
-    TGridTable tblDataClay;
-    TGridTable tblDataSilt;
-    TGridTable D;
-    TGridTable TblTZDepth;
-    TGridTable Sectionaldata;
-    TGridTable SoilProfile;
-    TGridTable tblClay2;
+  TGridTable tblDataSand;
+  TGridTable tblDataClay;
+  TGridTable tblDataSilt;
+  TGridTable D;
+  TGridTable TblTZDepth;
+  TGridTable Sectionaldata;
+  TGridTable SoilProfile;
+  TGridTable tblClay2;
 };
 
-} // namespace corvex
+}  // namespace corvex

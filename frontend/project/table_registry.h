@@ -9,30 +9,30 @@ namespace corvex {
 class TGridTable;
 
 class TTableRegistry {
-public:
-    TTableRegistry() = default;
-    TTableRegistry(const TTableRegistry&) = delete;
-    TTableRegistry& operator=(const TTableRegistry&) = delete;
+ public:
+  TTableRegistry() = default;
+  TTableRegistry(const TTableRegistry&) = delete;
+  TTableRegistry& operator=(const TTableRegistry&) = delete;
 
-    // Adds the table and returns its identifier: the running counter, advanced past any
-    // identifier another table already holds so that identifiers stay unique.
-    int Register(TGridTable* table);
-    void Unregister(TGridTable* table);
+  // Adds the table and returns its identifier: the running counter, advanced past any
+  // identifier another table already holds so that identifiers stay unique.
+  int Register(TGridTable* table);
+  void Unregister(TGridTable* table);
 
-    // Gives the table a new identifier; a table that already had it takes the table's previous
-    // identifier (the two swap).
-    void ChangeIdentifier(TGridTable* table, int identifier);
+  // Gives the table a new identifier; a table that already had it takes the table's previous
+  // identifier (the two swap).
+  void ChangeIdentifier(TGridTable* table, int identifier);
 
-    TGridTable* Find(int identifier) const;
-    int IdentifierOf(const TGridTable* table) const;
+  TGridTable* Find(int identifier) const;
+  int IdentifierOf(const TGridTable* table) const;
 
-private:
-    struct TEntry {
-        TGridTable* Table;
-        int Identifier;
-    };
-    std::vector<TEntry> entries_;
-    int counter_ = 0;
+ private:
+  struct TEntry {
+    TGridTable* Table;
+    int Identifier;
+  };
+  std::vector<TEntry> entries_;
+  int counter_ = 0;
 };
 
-} // namespace corvex
+}  // namespace corvex

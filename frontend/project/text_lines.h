@@ -6,25 +6,23 @@
 namespace corvex {
 
 class TTextLines {
-public:
-    // Appends a value followed by one blank.
-    TTextLines& operator<<(const std::string& value)
-    {
-        text_ += value;
-        text_ += ' ';
-        return *this;
-    }
-    // Appends text as it stands.
-    TTextLines& Raw(const std::string& text)
-    {
-        text_ += text;
-        return *this;
-    }
-    void EndLine() { text_ += "\r\n"; }
-    const std::string& Text() const { return text_; }
+ public:
+  // Appends a value followed by one blank.
+  TTextLines& operator<<(const std::string& value) {
+    text_ += value;
+    text_ += ' ';
+    return *this;
+  }
+  // Appends text as it stands.
+  TTextLines& Raw(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  void EndLine() { text_ += "\r\n"; }
+  const std::string& Text() const { return text_; }
 
-private:
-    std::string text_;
+ private:
+  std::string text_;
 };
 
-} // namespace corvex
+}  // namespace corvex

@@ -25,6 +25,6 @@ std::string HeadingName(const std::string& code, int system);
 // system (labels of numeric fields); the code itself for the generic system.
 std::string FieldName(const std::string& code, int system);
 
-} // namespace units
+}  // namespace units
 
-} // namespace corvex
+}  // namespace corvex

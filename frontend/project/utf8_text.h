@@ -11,24 +11,22 @@ namespace corvex {
 inline bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The text cut to at most maxBytes bytes, ending on a whole character.
-inline std::string CutToBytes(const std::string& text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes) return text;
-    std::size_t end = maxBytes;
-    while (end > 0 && IsUtf8Continuation(text[end])) --end;
-    return text.substr(0, end);
+inline std::string CutToBytes(const std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t end = maxBytes;
+  while (end > 0 && IsUtf8Continuation(text[end])) --end;
+  return text.substr(0, end);
 }
 
 // The first maxCharacters characters of the text.
-inline std::string CutToCharacters(const std::string& text, std::size_t maxCharacters)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsUtf8Continuation(text[i])) continue;
-        if (characters == maxCharacters) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
+inline std::string CutToCharacters(const std::string& text, std::size_t maxCharacters) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsUtf8Continuation(text[i])) continue;
+    if (characters == maxCharacters) return text.substr(0, i);
+    ++characters;
+  }
+  return text;
 }
 
-} // namespace corvex
+}  // namespace corvex

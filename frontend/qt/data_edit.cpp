@@ -6,9 +6,11 @@
 
 namespace corvex {
 
-TDataEdit::TDataEdit(TMessageLayer& messages, QWidget* parent) : QLineEdit(parent), messages_(messages) {
+TDataEdit::TDataEdit(TMessageLayer& messages, QWidget* parent)
+    : QLineEdit(parent), messages_(messages) {
   ShowLogicText();
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { logic_.SetText(text.toStdString()); });
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { logic_.SetText(text.toStdString()); });
 }
 
 void TDataEdit::ShowLogicText() { setText(QString::fromStdString(logic_.Text())); }

@@ -35,8 +35,8 @@ void TQtMessageLayer::Warning(const std::string& text) {
 }
 
 TMessageAnswer TQtMessageLayer::ConfirmYesNo(const std::string& text) {
-  const auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text), QMessageBox::Yes | QMessageBox::No,
-                                             QMessageBox::Yes);
+  const auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   return pressed == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
 }
 

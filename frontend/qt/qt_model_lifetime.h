@@ -30,14 +30,18 @@ class TModelTie : public QObject {
 
 inline void CloseWhenModelEnds(QWidget& window, TLifetimeAnnouncer& model) {
   for (QObject* child : window.children())
-    if (auto* tie = dynamic_cast<detail::TModelTie*>(child); tie != nullptr && tie->Model() == &model) return;
+    if (auto* tie = dynamic_cast<detail::TModelTie*>(child);
+        tie != nullptr && tie->Model() == &model)
+      return;
   auto* tie = new detail::TModelTie(window, model);
   QPointer<QWidget> target(&window);
   tie->Subscription = model.OnEnd([target] {
     if (target.isNull()) return;
     auto* frame = qobject_cast<QMdiSubWindow*>(target->parentWidget());
-    if (frame != nullptr && frame->widget() == target.data()) delete frame;
-    else delete target.data();
+    if (frame != nullptr && frame->widget() == target.data())
+      delete frame;
+    else
+      delete target.data();
   });
 }
 

@@ -10,11 +10,16 @@ TBitmapSize BitmapSizeFor(double pixelsPerInch, double widthInches, double heigh
 
 int BitsPerPixel(TBitmapColors colors) {
   switch (colors) {
-    case TBitmapColors::BlackAndWhite: return 1;
-    case TBitmapColors::Colors16: return 4;
-    case TBitmapColors::Colors256: return 8;
-    case TBitmapColors::HighColor: return 16;
-    case TBitmapColors::TrueColor: return 24;
+    case TBitmapColors::BlackAndWhite:
+      return 1;
+    case TBitmapColors::Colors16:
+      return 4;
+    case TBitmapColors::Colors256:
+      return 8;
+    case TBitmapColors::HighColor:
+      return 16;
+    case TBitmapColors::TrueColor:
+      return 24;
   }
   return 24;
 }

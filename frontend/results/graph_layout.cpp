@@ -29,8 +29,10 @@ TPlotLayout LayoutForWindow(const TGraphPlot& graph, const TPixelRect& target, i
     l.Plot.Bottom = target.Bottom - 2 * h - dy / 8 - h / 8;
   }
   if (!graph.Title.empty()) {
-    if (graph.TitleAtTop) l.Plot.Top += h / 8 + h;
-    else l.Plot.Bottom -= h;
+    if (graph.TitleAtTop)
+      l.Plot.Top += h / 8 + h;
+    else
+      l.Plot.Bottom -= h;
   }
   if (graph.ShowLayers) {
     const int oldRight = l.Plot.Right;

@@ -8,12 +8,12 @@ namespace corvex {
 class TGraphPlot;
 
 struct TPlotLayout {
-  TPixelRect Target;   // the area drawn into
-  TPixelRect Plot;     // data area
-  TPixelRect Column;   // soil-layer column (meaningful only with ShowLayers)
-  int Dx = 96;         // device pixels per inch, horizontally
-  int Dy = 96;         // and vertically
-  int H = 14;          // text height: target font height * SizeFont / 10
+  TPixelRect Target;  // the area drawn into
+  TPixelRect Plot;    // data area
+  TPixelRect Column;  // soil-layer column (meaningful only with ShowLayers)
+  int Dx = 96;        // device pixels per inch, horizontally
+  int Dy = 96;        // and vertically
+  int H = 14;         // text height: target font height * SizeFont / 10
 };
 
 // Text height for a target font of `fontHeight` pixels and the graph's font size factor.

@@ -25,8 +25,8 @@ std::vector<TPixelPoint> MarkerOutline(int shape, int px, int py, int dx, int dy
   // θ runs clockwise from straight up; the last vertex repeats the first to close the outline.
   for (int k = 0; k <= corners; ++k) {
     const double theta = start + k * 2 * pi / corners;
-    outline.push_back({px + RoundEven(std::sin(theta) * dx / 32.0),
-                       py - RoundEven(std::cos(theta) * dy / 32.0)});
+    outline.push_back(
+        {px + RoundEven(std::sin(theta) * dx / 32.0), py - RoundEven(std::cos(theta) * dy / 32.0)});
   }
   return outline;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "results/general_number.h"
 #include "project/domain_codes.h"
+#include "results/general_number.h"
 
 namespace corvex {
 

@@ -82,8 +82,10 @@ TRenderResult DrawTicks(const Frame& f) {
         f.canvas.TextOut(x - size.Width / 2, y, label, kBlack, false);
       }
       f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
-      if (g.XOnTop) f.canvas.Line(x, p.Top, x, p.Top + dy / 16);
-      else f.canvas.Line(x, p.Bottom, x, p.Bottom - dy / 16);
+      if (g.XOnTop)
+        f.canvas.Line(x, p.Top, x, p.Top + dy / 16);
+      else
+        f.canvas.Line(x, p.Bottom, x, p.Bottom - dy / 16);
     }
   }
 
@@ -99,8 +101,7 @@ TRenderResult DrawTicks(const Frame& f) {
         f.canvas.SetFont({g.SizeFont, 400, 90});
         const std::string label = FormatGraphNumber(value, 4);
         const TTextSize size = f.canvas.TextExtent(label);
-        f.canvas.TextOut(p.Left - size.Height - dx / 32, y + size.Width / 2, label, kBlack,
-                         false);
+        f.canvas.TextOut(p.Left - size.Height - dx / 32, y + size.Width / 2, label, kBlack, false);
       }
       f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
       f.canvas.Line(p.Left, y, p.Left + dx / 16, y);
@@ -132,8 +133,8 @@ void DrawCurves(const Frame& f) {
       if (g.Markers > 0) {
         for (std::size_t j = 0; j < path.size(); ++j) {
           if (j % static_cast<std::size_t>(g.Markers) != 0) continue;
-          f.canvas.Polyline(MarkerOutline(MarkerShape(i), path[j].X, path[j].Y, f.layout.Dx,
-                                          f.layout.Dy));
+          f.canvas.Polyline(
+              MarkerOutline(MarkerShape(i), path[j].X, path[j].Y, f.layout.Dx, f.layout.Dy));
         }
       }
     }
@@ -180,8 +181,8 @@ void DrawLegendBox(const Frame& f) {
   int entryTop = top + dy / 32;
   for (const Entry& e : entries) {
     f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
-    f.canvas.Polyline(MarkerOutline(MarkerShape(e.position), left + dx / 16,
-                                    entryTop + textHeight / 2, dx, dy));
+    f.canvas.Polyline(
+        MarkerOutline(MarkerShape(e.position), left + dx / 16, entryTop + textHeight / 2, dx, dy));
     f.canvas.TextOut(left + dx / 8, entryTop, e.name, CurveColor(e.position), false);
     entryTop += textHeight + dy / 32;
   }
@@ -197,12 +198,23 @@ void SetLayerFill(const Frame& f, double code) {
   }
   TFillStyle style = TFillStyle::None;
   switch (c) {
-    case 2: style = TFillStyle::ForwardDiagonal; break;
-    case 3: style = TFillStyle::Cross; break;
-    case 4: style = TFillStyle::DiagonalCross; break;
-    case 5: style = TFillStyle::Horizontal; break;
-    case 6: style = TFillStyle::Vertical; break;
-    default: break;
+    case 2:
+      style = TFillStyle::ForwardDiagonal;
+      break;
+    case 3:
+      style = TFillStyle::Cross;
+      break;
+    case 4:
+      style = TFillStyle::DiagonalCross;
+      break;
+    case 5:
+      style = TFillStyle::Horizontal;
+      break;
+    case 6:
+      style = TFillStyle::Vertical;
+      break;
+    default:
+      break;
   }
   f.canvas.SetBrush(kBlack, style);
 }
@@ -219,7 +231,8 @@ std::vector<std::string> WrapWords(TCanvas& canvas, const std::string& text, int
     start = end + 1;
     if (word.empty()) continue;
     const std::string joined = line.empty() ? word : line + " " + word;
-    if (line.empty() || canvas.TextExtent(joined).Width <= width) line = joined;
+    if (line.empty() || canvas.TextExtent(joined).Width <= width)
+      line = joined;
     else {
       lines.push_back(line);
       line = word;
@@ -232,7 +245,8 @@ std::vector<std::string> WrapWords(TCanvas& canvas, const std::string& text, int
 // A layer's name centred in its band of the soil column: on one line when it fits, else
 // wrapped at blanks, and the font made smaller (down to 6/10 of the base) until the widest
 // line fits the column with a small margin on each side.
-void DrawLayerLabel(const Frame& f, const std::string& name, int left, int right, int top, int bottom) {
+void DrawLayerLabel(const Frame& f, const std::string& name, int left, int right, int top,
+                    int bottom) {
   const int width = std::max(1, right - left - 4);
   std::vector<std::string> lines;
   int factor = 10;
@@ -241,7 +255,8 @@ void DrawLayerLabel(const Frame& f, const std::string& name, int left, int right
     lines = f.canvas.TextExtent(name).Width <= width ? std::vector<std::string>{name}
                                                      : WrapWords(f.canvas, name, width);
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, f.canvas.TextExtent(line).Width);
+    for (const std::string& line : lines)
+      widest = std::max(widest, f.canvas.TextExtent(line).Width);
     if (widest <= width) break;
   }
   factor = std::max(factor, 6);
@@ -271,7 +286,8 @@ void DrawLayerColumn(const Frame& f) {
     const bool last = i == g.LayerCount() - 1;
     f.canvas.Rectangle({col.Left, upper, col.Right - 1, std::min(p.Bottom, last ? y : y + 1)});
     // The name sits in the middle of the part of the layer that is on view.
-    DrawLayerLabel(f, g.DisplayName(layer), col.Left, col.Right, std::max(upper, col.Top), std::min(y, p.Bottom));
+    DrawLayerLabel(f, g.DisplayName(layer), col.Left, col.Right, std::max(upper, col.Top),
+                   std::min(y, p.Bottom));
     upper = y;
   }
   f.canvas.SetPen(kBlack, f.curvePen, TPenStyle::Solid);
@@ -282,7 +298,10 @@ void DrawLayerColumn(const Frame& f) {
 void DrawFrame(const Frame& f) {
   const TPixelRect& p = f.layout.Plot;
   f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
-  f.canvas.Polyline({{p.Left, p.Top}, {p.Right, p.Top}, {p.Right, p.Bottom}, {p.Left, p.Bottom},
+  f.canvas.Polyline({{p.Left, p.Top},
+                     {p.Right, p.Top},
+                     {p.Right, p.Bottom},
+                     {p.Left, p.Bottom},
                      {p.Left, p.Top}});
 }
 

@@ -64,9 +64,12 @@ TAxisTicks TickSpacing(double minimum, double maximum, int pixels, int h) {
   const double g = std::pow(10.0, std::floor(std::log10(raw)));
   const double k = std::trunc(raw / g);
   double major = g;
-  if (k >= 9) major = 10 * g;
-  else if (k >= 5) major = 5 * g;
-  else if (k >= 2) major = 2 * g;
+  if (k >= 9)
+    major = 10 * g;
+  else if (k >= 5)
+    major = 5 * g;
+  else if (k >= 2)
+    major = 2 * g;
   ticks.Step = major / 5;
   int below = 0;
   while (below < kMaxTickIndex && -(below + 1) * ticks.Step >= minimum) ++below;

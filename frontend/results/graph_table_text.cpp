@@ -23,8 +23,8 @@ std::string AxisHeading(const std::string& caption, const std::string& unit) {
 
 // Tabs and line breaks inside a name would split its cell.
 std::string CellText(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
-                  ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
   return text;
 }
 
@@ -51,8 +51,10 @@ std::string CurvesAsTabText(const TGraphPlot& graph) {
     for (std::size_t k = 0; k < curves.size(); ++k) {
       const auto& points = graph.Lines(curves[k]).Points;
       if (k > 0) text += '\t';
-      if (p < points.size()) text += CsvNumber(points[p].X) + '\t' + CsvNumber(points[p].Y);
-      else text += '\t';
+      if (p < points.size())
+        text += CsvNumber(points[p].X) + '\t' + CsvNumber(points[p].Y);
+      else
+        text += '\t';
     }
     text += "\n";
   }

@@ -44,7 +44,8 @@ class TLifetimeAnnouncer {
 
    private:
     friend class TLifetimeAnnouncer;
-    TSubscription(const std::shared_ptr<TListeners>& listeners, int id) : listeners_(listeners), id_(id) {}
+    TSubscription(const std::shared_ptr<TListeners>& listeners, int id)
+        : listeners_(listeners), id_(id) {}
     std::weak_ptr<TListeners> listeners_;
     int id_ = 0;
   };

@@ -9,8 +9,8 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "results/general_number.h"
 #include "project/word_reader.h"
+#include "results/general_number.h"
 
 namespace corvex {
 
@@ -33,15 +33,16 @@ struct MethodName {
 };
 
 // The order in which the method blocks are written and their curves named.
-constexpr std::array<MethodName, kDesignMethodCount> kNamingOrder{{{TDesignMethod::UserSpecified, "User Spec.", false},
-                                                                   {TDesignMethod::Fhwa, "FHWA", false},
-                                                                   {TDesignMethod::Usace, "USACE", false},
-                                                                   {TDesignMethod::RevisedLambda, "Lambda", false},
-                                                                   {TDesignMethod::Api, "API", false},
-                                                                   {TDesignMethod::Ngi, "NGI", true},
-                                                                   {TDesignMethod::IcpMtd, "MTD", true},
-                                                                   {TDesignMethod::Fugro, "FUGRO", true},
-                                                                   {TDesignMethod::Uwa, "UWA", true}}};
+constexpr std::array<MethodName, kDesignMethodCount> kNamingOrder{
+    {{TDesignMethod::UserSpecified, "User Spec.", false},
+     {TDesignMethod::Fhwa, "FHWA", false},
+     {TDesignMethod::Usace, "USACE", false},
+     {TDesignMethod::RevisedLambda, "Lambda", false},
+     {TDesignMethod::Api, "API", false},
+     {TDesignMethod::Ngi, "NGI", true},
+     {TDesignMethod::IcpMtd, "MTD", true},
+     {TDesignMethod::Fugro, "FUGRO", true},
+     {TDesignMethod::Uwa, "UWA", true}}};
 
 std::vector<MethodName> CountedMethods(const TProgramData& project) {
   std::vector<MethodName> counted;
@@ -113,7 +114,9 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   // user-specified method whose unit values are all zero: that one has no block and no curve.
   // Any other count would shift every later number, so it is a damaged file.
   const int nm = reader.ReadInteger();
-  if (nm + 1 == static_cast<int>(counted.size()) && counted.front().code == TDesignMethod::UserSpecified) counted.erase(counted.begin());
+  if (nm + 1 == static_cast<int>(counted.size()) &&
+      counted.front().code == TDesignMethod::UserSpecified)
+    counted.erase(counted.begin());
   if (nm != static_cast<int>(counted.size()))
     throw EInOutError("The number of methods does not match the project.");
   g.pltSkin.SetLineCount(nm);
@@ -130,8 +133,8 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
 
   // 3. Rows per curve.
   const int np = ReadCount(reader, kMostRows, "row");
-  for (TGraphPlot* graph : {&g.pltSkin, &g.pltUSkin, &g.pltTip, &g.pltTotal, &g.pltLoad,
-                            &g.pltCombine})
+  for (TGraphPlot* graph :
+       {&g.pltSkin, &g.pltUSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
     graph->SetPointCount(np);
   g.pltAxial.SetPointCount(kCurvePoints);
   g.PltQw.SetPointCount(kCurvePoints);
@@ -228,8 +231,8 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
                  g.ExtraTzDepths);
 
   // 13. Soil-layer overlay of the depth plots.
-  for (TGraphPlot* graph : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad,
-                            &g.pltCombine})
+  for (TGraphPlot* graph :
+       {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
     AddLayersGraphPlot(*graph, in.Layers);
 
   // 14. The other graphs of the main window follow the file's unit system.
@@ -276,14 +279,15 @@ bool ReadPlotWords(const std::string& fileName, MakeReader makeReader, bool show
 
 bool ReadPlotFile(const std::string& fileName, bool showMessages, TPlotReadInput& input,
                   TMessageLayer& messages) {
-  return ReadPlotWords(fileName, [&] { return TWordReader(fileName); }, showMessages, input,
-                       messages);
+  return ReadPlotWords(
+      fileName, [&] { return TWordReader(fileName); }, showMessages, input, messages);
 }
 
 bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,
                   TPlotReadInput& input, TMessageLayer& messages) {
-  return ReadPlotWords(fileName, [&] { return TWordReader::FromText(std::move(text)); },
-                       showMessages, input, messages);
+  return ReadPlotWords(
+      fileName, [&] { return TWordReader::FromText(std::move(text)); }, showMessages, input,
+      messages);
 }
 
 bool ReadPlotText(const std::string& fileName, std::string text, bool showMessages,

@@ -30,11 +30,12 @@ void ZoomOutAxis(double& low, double& high, double fullLow, double fullHigh, dou
 
 TPixelPoint ClampIntoPlot(const TPlotLayout& layout, TPixelPoint point) {
   const TPixelRect& p = layout.Plot;
-  return {std::min(std::max(point.X, p.Left), p.Right), std::min(std::max(point.Y, p.Top), p.Bottom)};
+  return {std::min(std::max(point.X, p.Left), p.Right),
+          std::min(std::max(point.Y, p.Top), p.Bottom)};
 }
 
-bool ZoomToBand(TDataRange& current, const TDataRange& full, const TPlotLayout& layout,
-                bool xOnTop, TPixelPoint anchor, TPixelPoint corner) {
+bool ZoomToBand(TDataRange& current, const TDataRange& full, const TPlotLayout& layout, bool xOnTop,
+                TPixelPoint anchor, TPixelPoint corner) {
   if (anchor.X == corner.X || anchor.Y == corner.Y) return false;
   double x1, y1, x2, y2;
   UnmapPoint(layout, current, xOnTop, anchor.X, anchor.Y, x1, y1);

@@ -15,8 +15,8 @@ TPixelPoint ClampIntoPlot(const TPlotLayout& layout, TPixelPoint point);
 // or height changes nothing (returns false). No axis becomes narrower than a twentieth of the
 // full range: such an axis is widened to that width around the band's middle and kept inside
 // the full range.
-bool ZoomToBand(TDataRange& current, const TDataRange& full, const TPlotLayout& layout,
-                bool xOnTop, TPixelPoint anchor, TPixelPoint corner);
+bool ZoomToBand(TDataRange& current, const TDataRange& full, const TPlotLayout& layout, bool xOnTop,
+                TPixelPoint anchor, TPixelPoint corner);
 
 // Doubles the visible range around the clicked data point, never beyond the full range.
 void ZoomOut(TDataRange& current, const TDataRange& full, double clickX, double clickY);

@@ -35,8 +35,10 @@ TPlotLayout LayoutForPrint(const TGraphPlot& graph, const TPixelRect& target, in
     l.Plot.Bottom = target.Bottom - axisRoom;
   }
   if (!graph.Title.empty()) {
-    if (graph.TitleAtTop) l.Plot.Top += dy / 4;
-    else l.Plot.Bottom -= dy / 2;
+    if (graph.TitleAtTop)
+      l.Plot.Top += dy / 4;
+    else
+      l.Plot.Bottom -= dy / 2;
   }
   if (graph.ShowLayers) {
     const int oldRight = l.Plot.Right;

@@ -18,12 +18,12 @@ struct TPageMargins {
 
 // The printable page as the printer reports it.
 struct TPrinterPage {
-  int Dx = 300;       // pixels per inch, horizontally
-  int Dy = 300;       // and vertically
-  int OffsetX = 0;    // unprintable left edge, pixels
-  int OffsetY = 0;    // unprintable top edge, pixels
-  int Width = 0;      // printable width, pixels
-  int Height = 0;     // printable height, pixels
+  int Dx = 300;     // pixels per inch, horizontally
+  int Dy = 300;     // and vertically
+  int OffsetX = 0;  // unprintable left edge, pixels
+  int OffsetY = 0;  // unprintable top edge, pixels
+  int Width = 0;    // printable width, pixels
+  int Height = 0;   // printable height, pixels
 };
 
 // The target rectangle in the printable area's coordinates: each margin, but never less than

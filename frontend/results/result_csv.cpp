@@ -83,8 +83,8 @@ TResultTable LoadSettlementTable(const TResultGraphs& g, const TUnitLabels& u) {
   const auto& tip = g.PltQw.Lines(0).Points;
   // Point 0 of both curves is the origin that the reader adds; the file's nine rows follow.
   for (std::size_t k = 1; k < top.size() && k < tip.size(); ++k)
-    t.Rows.push_back({CsvNumber(top[k].X), CsvNumber(top[k].Y), CsvNumber(tip[k].X),
-                      CsvNumber(tip[k].Y)});
+    t.Rows.push_back(
+        {CsvNumber(top[k].X), CsvNumber(top[k].Y), CsvNumber(tip[k].X), CsvNumber(tip[k].Y)});
   return t;
 }
 
@@ -148,9 +148,9 @@ std::string CsvText(const TResultTable& table) {
 
 std::vector<TResultTable> ResultTables(const TResultGraphs& g) {
   const TUnitLabels u = LabelsFor(g.pltSkin.Units());
-  std::vector<TResultTable> tables{CapacityTable(g, u), LoadDistributionTable(g, u),
-                                   LoadSettlementTable(g, u),
-                                   TzTable("tz-curves", g.pltTZcurves, g.TzDepths, u), QwTable(g, u)};
+  std::vector<TResultTable> tables{
+      CapacityTable(g, u), LoadDistributionTable(g, u), LoadSettlementTable(g, u),
+      TzTable("tz-curves", g.pltTZcurves, g.TzDepths, u), QwTable(g, u)};
   if (!g.ExtraTzDepths.empty())
     tables.push_back(TzTable("extra-tz-curves", g.PltExtraTZ, g.ExtraTzDepths, u));
   return tables;

@@ -17,8 +17,8 @@ void Setup(TGraphPlot& g, const char* caption, const char* xCaption, const char*
 }  // namespace
 
 TResultGraphs::TResultGraphs() {
-  Setup(pltSkin, "Accumulated Skin Friction vs Depth", "Accumulated Skin Friction ", "F1",
-        "Depth ", "L2", true);
+  Setup(pltSkin, "Accumulated Skin Friction vs Depth", "Accumulated Skin Friction ", "F1", "Depth ",
+        "L2", true);
   Setup(pltUSkin, "Unit Skin Friction vs Depth", "Unit Skin Friction", "F1/L2^2", "Depth", "L2",
         true);
   Setup(pltTip, "Tip Resistance vs Depth", "Tip Resistance ", "F1", "Depth ", "L2", true);
@@ -42,8 +42,8 @@ void TResultGraphs::ResetTitles() {
 }
 
 std::vector<TGraphPlot*> TResultGraphs::All() {
-  return {&pltSkin, &pltUSkin, &pltTip,   &pltTotal,    &pltLoad,
-          &pltCombine, &pltAxial, &PltQw, &pltTZcurves, &PltExtraTZ};
+  return {&pltSkin,    &pltUSkin, &pltTip, &pltTotal,    &pltLoad,
+          &pltCombine, &pltAxial, &PltQw,  &pltTZcurves, &PltExtraTZ};
 }
 
 }  // namespace corvex

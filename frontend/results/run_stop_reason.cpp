@@ -39,7 +39,8 @@ std::string RunStopReason(const std::string& reportText) {
     if (at != std::string::npos) return Trimmed(lines[k].substr(at));
   }
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k].find("COMPUTATION DOES NOT PROCEED") != std::string::npos) return Note(lines, k, 2);
+    if (lines[k].find("COMPUTATION DOES NOT PROCEED") != std::string::npos)
+      return Note(lines, k, 2);
     if (lines[k].find("YOUR NUMBERS OF SEGMENT") != std::string::npos) return Note(lines, k, 3);
   }
   return {};
@@ -53,8 +54,9 @@ std::string RunStopReasonOfFile(const std::string& reportFile) {
 }
 
 std::string RunStopMessage(int32_t status, const std::string& reason, bool haveReport) {
-  std::string text = status == 1 ? "The analysis stopped at its input checks; no results were computed."
-                                 : "The analysis failed; no results were computed.";
+  std::string text = status == 1
+                         ? "The analysis stopped at its input checks; no results were computed."
+                         : "The analysis failed; no results were computed.";
   if (!haveReport) return text + "\rIt could not write its report.";
   text += reason.empty() ? std::string("\rThe report gives no reason.") : "\r\r" + reason;
   return text + "\r\rDo you want to see the report?";

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "results/general_number.h"
-#include "results/graph_layout.h"
 #include "project/domain_codes.h"
 #include "project/number_format.h"
+#include "results/general_number.h"
+#include "results/graph_layout.h"
 
 namespace corvex {
 
@@ -94,33 +94,39 @@ std::string DepthRange(const TSideLayer& layer) {
 std::string SideScreenLabel(const TSideLayer& layer, bool& labelBelowTop) {
   labelBelowTop = true;
   switch (layer.SoilType) {
-    case 1: return DepthRange(layer) + "; Sand";
-    case 2: return DepthRange(layer) + "; Clay";
+    case 1:
+      return DepthRange(layer) + "; Sand";
+    case 2:
+      return DepthRange(layer) + "; Clay";
     // The soil layer table calls type 3 silt; the elevation names it so, with its depths like
     // the other soils.
-    case 3: return DepthRange(layer) + "; Silt";
-    default: break;
+    case 3:
+      return DepthRange(layer) + "; Silt";
+    default:
+      break;
   }
   labelBelowTop = false;
   switch (layer.SoilType) {
-    case 4: return "Strong Rock";
-    case 5: return "Gravel";
-    case 6: return "Weak Rock";
-    default: return "";
+    case 4:
+      return "Strong Rock";
+    case 5:
+      return "Gravel";
+    case 6:
+      return "Weak Rock";
+    default:
+      return "";
   }
 }
 
 std::string SidePrintLabel(const TSideLayer& layer) {
-  static const char* const kWords[] = {"; Sand",   "; Clay",   "; Silt",
+  static const char* const kWords[] = {"; Sand",        "; Clay",   "; Silt",
                                        "; Strong Rock", "; Gravel", "; Soft Rock"};
   const std::string word =
       layer.SoilType >= 1 && layer.SoilType <= 6 ? kWords[layer.SoilType - 1] : "";
   return DepthRange(layer) + word;
 }
 
-std::string SideDepthCaption(double depth) {
-  return "  Depth: " + FormatFixed(depth, 1);
-}
+std::string SideDepthCaption(double depth) { return "  Depth: " + FormatFixed(depth, 1); }
 
 TSidePrintPage SidePrintLayout(const std::vector<TSideLayer>& layers, double pileWidth,
                                double totalLength, int pageWidth, int pageHeight) {

@@ -72,7 +72,7 @@ struct TSidePrintPage {
   std::vector<TSidePrintLine> Lines;                             // ground, strokes, bottoms
   std::vector<TSidePrintLabel> Labels;
   bool HasBar = false;
-  int BarLeft = 0, BarTop = 0, BarRight = 0, BarBottom = 0;      // the pile, filled black
+  int BarLeft = 0, BarTop = 0, BarRight = 0, BarBottom = 0;  // the pile, filled black
 };
 TSidePrintPage SidePrintLayout(const std::vector<TSideLayer>& layers, double pileWidth,
                                double totalLength, int pageWidth, int pageHeight);

@@ -92,9 +92,12 @@ const PatternSet& Patterns() {
 
 const TPattern* SoilPattern(int code, bool printSize) {
   int slot = -1;
-  if (code == 1) slot = 0;
-  else if (code == 7) slot = 1;
-  else if (code >= 8 && code <= 12) slot = code - 6;
+  if (code == 1)
+    slot = 0;
+  else if (code == 7)
+    slot = 1;
+  else if (code >= 8 && code <= 12)
+    slot = code - 6;
   if (slot < 0) return nullptr;
   const PatternSet& set = Patterns();
   return printSize ? &set.print[static_cast<std::size_t>(slot)]

@@ -36,8 +36,8 @@ struct TAnalysisPaths {
 struct TRunIdentification {
   std::string Version = "2014.6.7";
   std::string Text1 = "Corvex desktop";
-  std::string Text2First = "single user";   // identification text 2 is these two parts
-  std::string Text2Second = "local run";    // without surrounding blanks, joined by ", "
+  std::string Text2First = "single user";  // identification text 2 is these two parts
+  std::string Text2Second = "local run";   // without surrounding blanks, joined by ", "
   int32_t Number = 1;
 };
 
@@ -45,11 +45,11 @@ struct TRunIdentification {
 std::string HandoffText(const TRunIdentification& identification, const TAnalysisPaths& paths);
 
 enum class TRunOutcome {
-  EngineCalled,         // EngineStatus holds the engine's result
-  PathTooLong,          // a path exceeds the engine's 255 characters; nothing was run
-  HandoffNotWritten,    // names.dat could not be written; the engine was not called
-  AlreadyRunning,       // another run (or a series of runs) holds the engine; nothing was run
-  LibraryNotBound,      // the engine could not be loaded or has no "_ICORVEX"
+  EngineCalled,       // EngineStatus holds the engine's result
+  PathTooLong,        // a path exceeds the engine's 255 characters; nothing was run
+  HandoffNotWritten,  // names.dat could not be written; the engine was not called
+  AlreadyRunning,     // another run (or a series of runs) holds the engine; nothing was run
+  LibraryNotBound,    // the engine could not be loaded or has no "_ICORVEX"
 };
 
 // The text shown when a run is refused because another one holds the engine.

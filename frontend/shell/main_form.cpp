@@ -31,6 +31,7 @@
 #include "plots/printable_window.h"
 #include "plots/qt_plot_windows.h"
 #include "plots/side_view_form.h"
+#include "project/domain_codes.h"
 #include "qt/committing_child.h"
 #include "qt/qt_model_lifetime.h"
 #include "shell/about_box.h"
@@ -42,7 +43,6 @@
 #include "shell/qt_result_commands.h"
 #include "shell/run_analysis_command.h"
 #include "shell/update_check.h"
-#include "project/domain_codes.h"
 
 namespace corvex {
 
@@ -122,8 +122,9 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
 
   // Room for the largest editor beside the graphs, within the screen; a size and place of
   // an earlier session replace it in ReadSettings.
-  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                         : QRect(0, 0, 1280, 900);
+  const QRect screen = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 1280, 900);
   resize(QSize(1200, 860).boundedTo(screen.size() * 19 / 20));
   RefreshCaption();
   CheckSpeedButtons();
@@ -153,21 +154,24 @@ void TMainForm::BuildToolBar() {
   QStyle* s = style();
   // The first four commit the active child's edits first (the commands do).
   const TButton buttons[] = {
-      {"SpeedNew", "New File", s->standardIcon(QStyle::SP_FileIcon),
-       [this] { FileNewClick(); }},
+      {"SpeedNew", "New File", s->standardIcon(QStyle::SP_FileIcon), [this] { FileNewClick(); }},
       {"SpeedOpen", "Open File", s->standardIcon(QStyle::SP_DialogOpenButton),
        [this] { FileOpenClick(); }},
       {"SpeedSave", "Save File", s->standardIcon(QStyle::SP_DialogSaveButton),
        [this] { FileSaveClick(); }},
       {"SpeedRun", "Run Data File", s->standardIcon(QStyle::SP_MediaPlay),
        [this] { CompRunClick(); }},
-      {"SpeedSoil", "Soil layer Data", TextIcon("Soil"), [this] { OpenEditor(TEditorKind::SoilLayers); }},
+      {"SpeedSoil", "Soil layer Data", TextIcon("Soil"),
+       [this] { OpenEditor(TEditorKind::SoilLayers); }},
       {"SpeedOutput", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
        [this] { ShowReportWindow(*this); }},
-      {"SpeedProfile", "View Soil Profile", TextIcon("Prf"), [this] { OpenEditor(TEditorKind::SoilProfileView); }},
-      {"SpeedCombine", "Combined Plot", TextIcon("C"), [this] { ShowGraph(TResultGraph::Combine); }},
+      {"SpeedProfile", "View Soil Profile", TextIcon("Prf"),
+       [this] { OpenEditor(TEditorKind::SoilProfileView); }},
+      {"SpeedCombine", "Combined Plot", TextIcon("C"),
+       [this] { ShowGraph(TResultGraph::Combine); }},
       {"SpeedTZ", "t-z Curves", TextIcon("tz"), [this] { ShowGraph(TResultGraph::TZcurves); }},
-      {"SpeedAxial", "Load vs. Settlement", TextIcon("LS"), [this] { ShowGraph(TResultGraph::Axial); }},
+      {"SpeedAxial", "Load vs. Settlement", TextIcon("LS"),
+       [this] { ShowGraph(TResultGraph::Axial); }},
   };
   for (const auto& b : buttons) {
     auto* button = new QToolButton(bar);
@@ -223,8 +227,8 @@ void TMainForm::CloseAllChildren() {
 void TMainForm::OpenEditor(TEditorKind kind) {
   // Every menu item and tool button that opens an editor arrives here.
   if (kind == TEditorKind::SoilProfileView && mdi_ != nullptr) {
-    TDlgSideView* view =
-        OpenSideView(*mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
+    TDlgSideView* view = OpenSideView(
+        *mdi_, [this] { return SideViewInputOf(session_.Project(), session_.Tables().D); });
     if (view != nullptr) CloseWhenModelEnds(*view, session_.Lifetime());
     return;
   }
@@ -405,7 +409,8 @@ void TMainForm::ShowHelpDocument(const QString& fileName) {
 
 void TMainForm::CheckForUpdates() {
   const QDate today = QDate::currentDate();
-  QDesktopServices::openUrl(QUrl(FromStd(UpdateCheckAddress(today.year(), today.month(), today.day()))));
+  QDesktopServices::openUrl(
+      QUrl(FromStd(UpdateCheckAddress(today.year(), today.month(), today.day()))));
 }
 
 void TMainForm::ShowAbout() {
@@ -426,7 +431,8 @@ void TMainForm::ReadSettings() {
     recent_.SetEntry(n, settings.value(QString("File%1").arg(n)).toString().toStdString());
   dialogs_.LastFolder = settings.value(kLastFolderKey, dialogs_.LastFolder).toString();
   if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
-  if (settings.contains(kWindowStateKey)) restoreState(settings.value(kWindowStateKey).toByteArray());
+  if (settings.contains(kWindowStateKey))
+    restoreState(settings.value(kWindowStateKey).toByteArray());
   settings.endGroup();
   RefreshRecentFileItems();
 }

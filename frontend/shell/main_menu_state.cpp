@@ -39,21 +39,36 @@ bool IsCheckRule(TMenuRule rule) {
 
 bool RuleHolds(const MainMenuState& s, TMenuRule rule) {
   switch (rule) {
-    case TMenuRule::Always: return true;
-    case TMenuRule::ResultsAvailable: return s.resultsAvailable;
-    case TMenuRule::TipResistanceGraph: return s.tipResistanceGraph;
-    case TMenuRule::QwGraph: return s.qwGraph;
-    case TMenuRule::ExtraTzGraph: return s.extraTzGraph;
-    case TMenuRule::CircularPile: return s.circularPile;
-    case TMenuRule::NoncircularPile: return s.noncircularPile;
-    case TMenuRule::EditInput: return s.editInput;
-    case TMenuRule::EditNotes: return s.editNotes;
-    case TMenuRule::EditOutput: return s.editOutput;
-    case TMenuRule::EditWave: return s.editWave;
-    case TMenuRule::EnglishChecked: return s.englishChecked;
-    case TMenuRule::SIChecked: return s.siChecked;
-    case TMenuRule::ExtraTzChecked: return s.extraTzChecked;
-    case TMenuRule::OffshoreChecked: return s.offshoreChecked;
+    case TMenuRule::Always:
+      return true;
+    case TMenuRule::ResultsAvailable:
+      return s.resultsAvailable;
+    case TMenuRule::TipResistanceGraph:
+      return s.tipResistanceGraph;
+    case TMenuRule::QwGraph:
+      return s.qwGraph;
+    case TMenuRule::ExtraTzGraph:
+      return s.extraTzGraph;
+    case TMenuRule::CircularPile:
+      return s.circularPile;
+    case TMenuRule::NoncircularPile:
+      return s.noncircularPile;
+    case TMenuRule::EditInput:
+      return s.editInput;
+    case TMenuRule::EditNotes:
+      return s.editNotes;
+    case TMenuRule::EditOutput:
+      return s.editOutput;
+    case TMenuRule::EditWave:
+      return s.editWave;
+    case TMenuRule::EnglishChecked:
+      return s.englishChecked;
+    case TMenuRule::SIChecked:
+      return s.siChecked;
+    case TMenuRule::ExtraTzChecked:
+      return s.extraTzChecked;
+    case TMenuRule::OffshoreChecked:
+      return s.offshoreChecked;
   }
   return true;
 }

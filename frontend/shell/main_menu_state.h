@@ -12,10 +12,10 @@ struct MainMenuFacts {
   bool outputFileExists = false;   // .cx6o
   bool waveFileExists = false;     // .gwi
   int extraTZ = 0;
-  int loadingType = 0;             // TLoading code
-  int units = 1;                   // TUnitSystem code
+  int loadingType = 0;  // TLoading code
+  int units = 1;        // TUnitSystem code
   bool circular = true;
-  int offshoreEdition = 0;         // 1: the offshore methods are on
+  int offshoreEdition = 0;  // 1: the offshore methods are on
   int recentCount = 0;
 };
 

@@ -32,7 +32,7 @@ void ToggleOffshoreMethods(TMainForm& form) {
 
 QString OffshoreStatusText(int offshoreEdition) {
   return IsOn(offshoreEdition) ? "Offshore methods on: NGI, ICP/MTD, Fugro, UWA"
-                              : "Offshore methods off";
+                               : "Offshore methods off";
 }
 
 }  // namespace corvex

@@ -9,7 +9,9 @@
 namespace corvex {
 
 TProjectSession::TProjectSession(TMessageLayer& messages)
-    : messages_(messages), tables_(std::make_unique<TProjectTables>()), project_(TProgramData::Create(*tables_)) {
+    : messages_(messages),
+      tables_(std::make_unique<TProjectTables>()),
+      project_(TProgramData::Create(*tables_)) {
   SetOffshoreColumnsVisible(*tables_, false);
 }
 
@@ -84,25 +86,35 @@ void TProjectSession::SetModified(bool modified) {
 }
 
 bool TProjectSession::ReadResults(bool withMessages) {
-  resultsLoaded_ = ReadPlotFile(SiblingPath(".cx6p"), withMessages, graphs_, project_, *tables_, messages_);
+  resultsLoaded_ =
+      ReadPlotFile(SiblingPath(".cx6p"), withMessages, graphs_, project_, *tables_, messages_);
   return resultsLoaded_;
 }
 
 TGraphPlot& TProjectSession::Graph(TResultGraph which) {
   switch (which) {
-    case TResultGraph::USkin: return graphs_.pltUSkin;
-    case TResultGraph::Skin: return graphs_.pltSkin;
-    case TResultGraph::Tip: return graphs_.pltTip;
-    case TResultGraph::Total: return graphs_.pltTotal;
-    case TResultGraph::Load: return graphs_.pltLoad;
-    case TResultGraph::Combine: return graphs_.pltCombine;
-    case TResultGraph::Axial: return graphs_.pltAxial;
-    case TResultGraph::TZcurves: return graphs_.pltTZcurves;
-    case TResultGraph::ExtraTZ: return graphs_.PltExtraTZ;
-    case TResultGraph::Qw: return graphs_.PltQw;
+    case TResultGraph::USkin:
+      return graphs_.pltUSkin;
+    case TResultGraph::Skin:
+      return graphs_.pltSkin;
+    case TResultGraph::Tip:
+      return graphs_.pltTip;
+    case TResultGraph::Total:
+      return graphs_.pltTotal;
+    case TResultGraph::Load:
+      return graphs_.pltLoad;
+    case TResultGraph::Combine:
+      return graphs_.pltCombine;
+    case TResultGraph::Axial:
+      return graphs_.pltAxial;
+    case TResultGraph::TZcurves:
+      return graphs_.pltTZcurves;
+    case TResultGraph::ExtraTZ:
+      return graphs_.PltExtraTZ;
+    case TResultGraph::Qw:
+      return graphs_.PltQw;
   }
   return graphs_.pltSkin;
 }
 
 }  // namespace corvex
-

@@ -19,7 +19,6 @@ namespace corvex {
 enum class TResultGraph { USkin, Skin, Tip, Total, Load, Combine, Axial, TZcurves, ExtraTZ, Qw };
 inline constexpr int kResultGraphCount = 10;
 
-
 class TProjectSession {
  public:
   // Starts with a new project.
@@ -88,6 +87,5 @@ class TProjectSession {
   bool resultsLoaded_ = false;
   TLifetimeAnnouncer lifetime_;
 };
-
 
 }  // namespace corvex

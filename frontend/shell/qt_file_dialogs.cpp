@@ -7,7 +7,8 @@
 namespace corvex {
 
 namespace {
-const QStringList kProjectFilters = {"Corvex 2014(*.cx6d)", "Corvex Plus 5(*.cxd)", "All Files(*.*)"};
+const QStringList kProjectFilters = {"Corvex 2014(*.cx6d)", "Corvex Plus 5(*.cxd)",
+                                     "All Files(*.*)"};
 
 TFileChoice Run(QFileDialog& dialog, QString& lastFolder) {
   TFileChoice choice;
@@ -31,7 +32,8 @@ TFileChoice TQtFileDialogs::Open(QWidget* parent) {
   return Run(dialog, LastFolder);
 }
 
-TFileChoice TQtFileDialogs::SaveAs(QWidget* parent, const QString& title, const QString& startPath) {
+TFileChoice TQtFileDialogs::SaveAs(QWidget* parent, const QString& title,
+                                   const QString& startPath) {
   QFileDialog dialog(parent, title);
   dialog.setNameFilters(kProjectFilters);
   // A name typed without an extension becomes a project file that reopens in the current

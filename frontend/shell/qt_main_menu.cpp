@@ -28,8 +28,8 @@ const char* kTechnicalManual = "corvex_technical_manual.html";
 
 // Object names of the rows that are not single commands.
 const char* kSeparator = "";
-const char* kRecentFiles = "FileRecent";   // the recent project files, then a separator
-const char* kOpenWindows = "WindowItem";   // a separator, then the open child windows
+const char* kRecentFiles = "FileRecent";  // the recent project files, then a separator
+const char* kOpenWindows = "WindowItem";  // a separator, then the open child windows
 
 struct TMenuRow {
   const char* name;  // the item's object name, or one of the names above
@@ -64,90 +64,184 @@ bool SiblingExists(TProjectSession& session, const char* extension) {
 void TMainForm::BuildMenus() {
   const auto editor = [this](TEditorKind kind) { return [this, kind] { OpenEditor(kind); }; };
   const auto graph = [this](TResultGraph which) { return [this, which] { ShowGraph(which); }; };
-  const auto viewer = [this](const char* extension) { return [this, extension] { OpenSiblingInViewer(extension); }; };
+  const auto viewer = [this](const char* extension) {
+    return [this, extension] { OpenSiblingInViewer(extension); };
+  };
   const auto help = [this](const char* file) { return [this, file] { ShowHelpDocument(file); }; };
   const TMenuRow separator{kSeparator, {}, {}, {}};
 
   const std::vector<TMenuSpec> menus = {
-      {"FileMenu", "&File", TOnShow::CommitAndRefresh, {
-          {"FileNew", "&New", QKeySequence("Ctrl+N"), [this] { FileNewClick(); }},
-          {"FileOpen", "&Open...", QKeySequence("Ctrl+O"), [this] { FileOpenClick(); }},
-          {"FileSave", "&Save", QKeySequence("Ctrl+S"), [this] { FileSaveClick(); }},
-          {"FileSaveAs", "Save &As...", {}, [this] { FileSaveAsClick(); }},
-          {"FilePrint", "&Print...", QKeySequence(QKeySequence::Print), [this] { PrintActiveChild(); }},
-          separator,
-          {kRecentFiles, {}, {}, {}},
-          {"FileExit", "E&xit", {}, [this] { close(); }},
-      }},
-      {"DataMenu", "Da&ta", TOnShow::CommitAndRefresh, {
-          {"DataTitle", "&Title", {}, editor(TEditorKind::Title)},
-          {"DataMethod", "Computational &Method", {}, editor(TEditorKind::ComputationMethods)},
-          {"DataMaterial", "&Pile Material", {}, editor(TEditorKind::PileMaterial)},
-          {"DataCircular", "&Circular-Section Pile", {}, editor(TEditorKind::CircularPile), TMenuRule::CircularPile},
-          {"DataNoncircular", "&Noncircular-Section Pile", {}, editor(TEditorKind::NoncircularPile),
-           TMenuRule::NoncircularPile},
-          {"DataSoil", "Soi&l Layers", {}, editor(TEditorKind::SoilLayers)},
-          {"DataCpt", "CPT Data File (optional for cone-based method)", {}, editor(TEditorKind::CptData)},
-      }},
-      {"OptionsMenu", "Options", TOnShow::CommitAndRefresh, {
-          {"OptEnglish", "&English Units (kips, ft, in)", {}, [this] { SetUnitsClick(Code(TUnitSystem::English)); },
-           TMenuRule::EnglishChecked, "&Units"},
-          {"OptSI", "&S.I. Units (kN, m, mm)", {}, [this] { SetUnitsClick(Code(TUnitSystem::SI)); }, TMenuRule::SIChecked, "&Units"},
-          {"OptExtraTZ", "Print t-z Curves at Additional Depths", {},
-           [this] {
-             RefreshMenus();  // the check mark follows the project, not the click
-             OpenEditor(TEditorKind::ExtraTzDepths);
-           },
-           TMenuRule::ExtraTzChecked},
-          {"OptOffshore", kOffshoreMenuCaption, {}, [this] { ToggleOffshoreMethods(*this); },
-           TMenuRule::OffshoreChecked},
-          {"OptControl", "Control &Options", {}, editor(TEditorKind::ControlOptions)},
-      }},
-      {"ComputationMenu", "&Computation", TOnShow::CommitAndRefresh, {
-          {"CompRun", "&Run Analysis", QKeySequence(Qt::Key_F9), [this] { CompRunClick(); }},
-          {"CompStudy", "Pile &Size Study", {},
-           [this] {
-             if (!CommitActiveChild()) return;
-             if (StudyOpener) StudyOpener(*this);
-           }},
-          {"CompInput", "Edit &Input Text", {},
-           [this] { ShowTextFile(QString::fromStdString(session_.FileName())); }, TMenuRule::EditInput},
-          {"CompNotes", "Edit &Processor-Run Notes", {}, viewer(".cx6r"), TMenuRule::EditNotes},
-          {"CompOutput", "Edit &Output Text", {}, viewer(".cx6o"), TMenuRule::EditOutput},
-          {"CompSideView", "&View Soil Layer Coordinates", {}, editor(TEditorKind::SoilProfileView)},
-          {"CompWave", "Edit GRLWeap Data File", {}, viewer(".gwi"), TMenuRule::EditWave},
-      }},
-      {"GraphicsMenu", "&Graphics", TOnShow::Refresh, {
-          {"GraphUnitSkin", "Unit Skin Friction vs Depth", {}, graph(TResultGraph::USkin), TMenuRule::ResultsAvailable},
-          {"GraphSkin", "Accumulated &Skin Friction vs Depth", {}, graph(TResultGraph::Skin),
-           TMenuRule::ResultsAvailable},
-          {"GraphTip", "&Tip Resistance vs Depth", {}, graph(TResultGraph::Tip), TMenuRule::TipResistanceGraph},
-          {"GraphTotal", "Total &Capacity vs Depth", {}, graph(TResultGraph::Total), TMenuRule::ResultsAvailable},
-          {"GraphLoad", "Load &Distribution", {}, graph(TResultGraph::Load), TMenuRule::ResultsAvailable},
-          {"GraphCombine", "Combined &Plot", {}, graph(TResultGraph::Combine), TMenuRule::ResultsAvailable},
-          {"GraphAxial", "&Axial Load vs Settlement", {}, graph(TResultGraph::Axial), TMenuRule::ResultsAvailable},
-          {"GraphTZ", "Internally-Generated t-z Curves", {}, graph(TResultGraph::TZcurves),
-           TMenuRule::ResultsAvailable},
-          {"GraphExtraTZ", "Extra t-z curves at User Specified Depths", {}, graph(TResultGraph::ExtraTZ),
-           TMenuRule::ExtraTzGraph},
-          {"GraphQw", "Internally-Generated Q-w Curve", {}, graph(TResultGraph::Qw), TMenuRule::QwGraph},
-      }},
-      {"WindowMenu", "&Window", TOnShow::ListWindows, {
-          {"WindowCascade", "&Cascade", {}, [this] { mdi_->cascadeSubWindows(); }},
-          {"WindowTile", "&Tile", {}, [this] { mdi_->tileSubWindows(); }},
-          // Minimised child windows line up along the bottom of the frame on their own here; the
-          // nearest arrangement of the frame is tiling.
-          {"WindowArrange", "&Arrange Icons", {}, [this] { mdi_->tileSubWindows(); }},
-          {"WindowClose", "C&lose", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { mdi_->closeActiveSubWindow(); }},
-          {kOpenWindows, {}, {}, {}},
-      }},
-      {"HelpMenu", "&Help", TOnShow::CommitAndRefresh, {
-          {"HelpContents", "&Contents", QKeySequence(Qt::Key_F1), help(kHelpContents)},
-          {"HelpManual", "User's Manual", {}, help(kUsersManual)},
-          {"HelpTechnical", "Technical Manual", {}, help(kTechnicalManual)},
-          {"HelpAbout", "&About...", {}, [this] { ShowAbout(); }},
-          {"HelpUpdates", "Check for Updates", {}, [this] { CheckForUpdates(); }},
-      }},
+      {"FileMenu",
+       "&File",
+       TOnShow::CommitAndRefresh,
+       {
+           {"FileNew", "&New", QKeySequence("Ctrl+N"), [this] { FileNewClick(); }},
+           {"FileOpen", "&Open...", QKeySequence("Ctrl+O"), [this] { FileOpenClick(); }},
+           {"FileSave", "&Save", QKeySequence("Ctrl+S"), [this] { FileSaveClick(); }},
+           {"FileSaveAs", "Save &As...", {}, [this] { FileSaveAsClick(); }},
+           {"FilePrint", "&Print...", QKeySequence(QKeySequence::Print),
+            [this] { PrintActiveChild(); }},
+           separator,
+           {kRecentFiles, {}, {}, {}},
+           {"FileExit", "E&xit", {}, [this] { close(); }},
+       }},
+      {"DataMenu",
+       "Da&ta",
+       TOnShow::CommitAndRefresh,
+       {
+           {"DataTitle", "&Title", {}, editor(TEditorKind::Title)},
+           {"DataMethod", "Computational &Method", {}, editor(TEditorKind::ComputationMethods)},
+           {"DataMaterial", "&Pile Material", {}, editor(TEditorKind::PileMaterial)},
+           {"DataCircular",
+            "&Circular-Section Pile",
+            {},
+            editor(TEditorKind::CircularPile),
+            TMenuRule::CircularPile},
+           {"DataNoncircular",
+            "&Noncircular-Section Pile",
+            {},
+            editor(TEditorKind::NoncircularPile),
+            TMenuRule::NoncircularPile},
+           {"DataSoil", "Soi&l Layers", {}, editor(TEditorKind::SoilLayers)},
+           {"DataCpt",
+            "CPT Data File (optional for cone-based method)",
+            {},
+            editor(TEditorKind::CptData)},
+       }},
+      {"OptionsMenu",
+       "Options",
+       TOnShow::CommitAndRefresh,
+       {
+           {"OptEnglish",
+            "&English Units (kips, ft, in)",
+            {},
+            [this] { SetUnitsClick(Code(TUnitSystem::English)); },
+            TMenuRule::EnglishChecked,
+            "&Units"},
+           {"OptSI",
+            "&S.I. Units (kN, m, mm)",
+            {},
+            [this] { SetUnitsClick(Code(TUnitSystem::SI)); },
+            TMenuRule::SIChecked,
+            "&Units"},
+           {"OptExtraTZ",
+            "Print t-z Curves at Additional Depths",
+            {},
+            [this] {
+              RefreshMenus();  // the check mark follows the project, not the click
+              OpenEditor(TEditorKind::ExtraTzDepths);
+            },
+            TMenuRule::ExtraTzChecked},
+           {"OptOffshore",
+            kOffshoreMenuCaption,
+            {},
+            [this] { ToggleOffshoreMethods(*this); },
+            TMenuRule::OffshoreChecked},
+           {"OptControl", "Control &Options", {}, editor(TEditorKind::ControlOptions)},
+       }},
+      {"ComputationMenu",
+       "&Computation",
+       TOnShow::CommitAndRefresh,
+       {
+           {"CompRun", "&Run Analysis", QKeySequence(Qt::Key_F9), [this] { CompRunClick(); }},
+           {"CompStudy",
+            "Pile &Size Study",
+            {},
+            [this] {
+              if (!CommitActiveChild()) return;
+              if (StudyOpener) StudyOpener(*this);
+            }},
+           {"CompInput",
+            "Edit &Input Text",
+            {},
+            [this] { ShowTextFile(QString::fromStdString(session_.FileName())); },
+            TMenuRule::EditInput},
+           {"CompNotes", "Edit &Processor-Run Notes", {}, viewer(".cx6r"), TMenuRule::EditNotes},
+           {"CompOutput", "Edit &Output Text", {}, viewer(".cx6o"), TMenuRule::EditOutput},
+           {"CompSideView",
+            "&View Soil Layer Coordinates",
+            {},
+            editor(TEditorKind::SoilProfileView)},
+           {"CompWave", "Edit GRLWeap Data File", {}, viewer(".gwi"), TMenuRule::EditWave},
+       }},
+      {"GraphicsMenu",
+       "&Graphics",
+       TOnShow::Refresh,
+       {
+           {"GraphUnitSkin",
+            "Unit Skin Friction vs Depth",
+            {},
+            graph(TResultGraph::USkin),
+            TMenuRule::ResultsAvailable},
+           {"GraphSkin",
+            "Accumulated &Skin Friction vs Depth",
+            {},
+            graph(TResultGraph::Skin),
+            TMenuRule::ResultsAvailable},
+           {"GraphTip",
+            "&Tip Resistance vs Depth",
+            {},
+            graph(TResultGraph::Tip),
+            TMenuRule::TipResistanceGraph},
+           {"GraphTotal",
+            "Total &Capacity vs Depth",
+            {},
+            graph(TResultGraph::Total),
+            TMenuRule::ResultsAvailable},
+           {"GraphLoad",
+            "Load &Distribution",
+            {},
+            graph(TResultGraph::Load),
+            TMenuRule::ResultsAvailable},
+           {"GraphCombine",
+            "Combined &Plot",
+            {},
+            graph(TResultGraph::Combine),
+            TMenuRule::ResultsAvailable},
+           {"GraphAxial",
+            "&Axial Load vs Settlement",
+            {},
+            graph(TResultGraph::Axial),
+            TMenuRule::ResultsAvailable},
+           {"GraphTZ",
+            "Internally-Generated t-z Curves",
+            {},
+            graph(TResultGraph::TZcurves),
+            TMenuRule::ResultsAvailable},
+           {"GraphExtraTZ",
+            "Extra t-z curves at User Specified Depths",
+            {},
+            graph(TResultGraph::ExtraTZ),
+            TMenuRule::ExtraTzGraph},
+           {"GraphQw",
+            "Internally-Generated Q-w Curve",
+            {},
+            graph(TResultGraph::Qw),
+            TMenuRule::QwGraph},
+       }},
+      {"WindowMenu",
+       "&Window",
+       TOnShow::ListWindows,
+       {
+           {"WindowCascade", "&Cascade", {}, [this] { mdi_->cascadeSubWindows(); }},
+           {"WindowTile", "&Tile", {}, [this] { mdi_->tileSubWindows(); }},
+           // Minimised child windows line up along the bottom of the frame on their own here; the
+           // nearest arrangement of the frame is tiling.
+           {"WindowArrange", "&Arrange Icons", {}, [this] { mdi_->tileSubWindows(); }},
+           {"WindowClose", "C&lose", QKeySequence(Qt::CTRL | Qt::Key_W),
+            [this] { mdi_->closeActiveSubWindow(); }},
+           {kOpenWindows, {}, {}, {}},
+       }},
+      {"HelpMenu",
+       "&Help",
+       TOnShow::CommitAndRefresh,
+       {
+           {"HelpContents", "&Contents", QKeySequence(Qt::Key_F1), help(kHelpContents)},
+           {"HelpManual", "User's Manual", {}, help(kUsersManual)},
+           {"HelpTechnical", "Technical Manual", {}, help(kTechnicalManual)},
+           {"HelpAbout", "&About...", {}, [this] { ShowAbout(); }},
+           {"HelpUpdates", "Check for Updates", {}, [this] { CheckForUpdates(); }},
+       }},
   };
 
   QMenuBar* bar = menuBar();
@@ -238,8 +332,10 @@ void TMainForm::RefreshMenus() {
   facts.recentCount = recent_.Count();
   const MainMenuState state = ComputeMainMenuState(facts);
   for (const auto& [action, rule] : ruledItems_) {
-    if (IsCheckRule(rule)) action->setChecked(RuleHolds(state, rule));
-    else action->setEnabled(RuleHolds(state, rule));
+    if (IsCheckRule(rule))
+      action->setChecked(RuleHolds(state, rule));
+    else
+      action->setEnabled(RuleHolds(state, rule));
   }
   RefreshRecentFileItems();
 }

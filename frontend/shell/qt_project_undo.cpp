@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoCommand>
@@ -48,7 +48,8 @@ bool TProjectUndo::eventFilter(QObject* watched, QEvent* event) {
   if (!field || field->isReadOnly() || field->window() != parent()) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const bool undo = key->matches(QKeySequence::Undo);
-  const bool redo = key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+  const bool redo = key->matches(QKeySequence::Redo) ||
+                    key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
   // Left unaccepted, the key goes on to the Edit menu's shortcut.
   if ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable())) return true;
   return false;

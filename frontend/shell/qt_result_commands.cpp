@@ -137,7 +137,8 @@ void InstallResultCommands(TMainForm& form) {
     computation->insertAction(before, view);
     QObject::connect(view, &QAction::triggered, &form, [&form] { ShowReportWindow(form); });
     QObject::connect(computation, &QMenu::aboutToShow, view, [&form, view] {
-      view->setEnabled(QFileInfo::exists(QString::fromStdString(form.Session().SiblingPath(".cx6o"))));
+      view->setEnabled(
+          QFileInfo::exists(QString::fromStdString(form.Session().SiblingPath(".cx6o"))));
     });
   }
 }

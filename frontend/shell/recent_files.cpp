@@ -29,8 +29,8 @@ void TRecentFiles::SetEntry(int n, const std::string& path) {
 void TRecentFiles::Clear() { entries_.fill(std::string()); }
 
 int TRecentFiles::Count() const {
-  return static_cast<int>(
-      std::count_if(entries_.begin(), entries_.end(), [](const std::string& e) { return !e.empty(); }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [](const std::string& e) { return !e.empty(); }));
 }
 
 std::string TRecentFiles::MenuCaption(int n, const std::string& currentDirectory) const {

@@ -87,7 +87,8 @@ void RunAnalysis(TMainForm& form) {
   if (result.EngineStatus != 0) {
     ReportStoppedRun(form, result);
   } else {
-    messages.Information("Computations are completed. Please, check output file for results or error messages.");
+    messages.Information(
+        "Computations are completed. Please, check output file for results or error messages.");
     try {
       session.LoadRunResults();
     } catch (const std::exception& error) {

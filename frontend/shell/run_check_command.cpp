@@ -18,15 +18,22 @@ namespace {
 
 TEditorKind EditorOf(TCheckEditor editor, bool circular) {
   switch (editor) {
-    case TCheckEditor::PileMaterial: return TEditorKind::PileMaterial;
+    case TCheckEditor::PileMaterial:
+      return TEditorKind::PileMaterial;
     case TCheckEditor::PileSection:
       return circular ? TEditorKind::CircularPile : TEditorKind::NoncircularPile;
-    case TCheckEditor::SoilLayers: return TEditorKind::SoilLayers;
-    case TCheckEditor::ComputationMethods: return TEditorKind::ComputationMethods;
-    case TCheckEditor::ControlOptions: return TEditorKind::ControlOptions;
-    case TCheckEditor::ExtraTzDepths: return TEditorKind::ExtraTzDepths;
-    case TCheckEditor::CptData: return TEditorKind::CptData;
-    case TCheckEditor::ProjectFile: break;  // not found by the check of an open project
+    case TCheckEditor::SoilLayers:
+      return TEditorKind::SoilLayers;
+    case TCheckEditor::ComputationMethods:
+      return TEditorKind::ComputationMethods;
+    case TCheckEditor::ControlOptions:
+      return TEditorKind::ControlOptions;
+    case TCheckEditor::ExtraTzDepths:
+      return TEditorKind::ExtraTzDepths;
+    case TCheckEditor::CptData:
+      return TEditorKind::CptData;
+    case TCheckEditor::ProjectFile:
+      break;  // not found by the check of an open project
   }
   return TEditorKind::SoilLayers;
 }
@@ -34,20 +41,34 @@ TEditorKind EditorOf(TCheckEditor editor, bool circular) {
 // The object name of a value's numeric field in its editor window.
 const char* FieldName(TCheckField field, bool circular) {
   switch (field) {
-    case TCheckField::None: return nullptr;
-    case TCheckField::TotalLength: return circular ? "DataEdit10" : "DataEdit5";
-    case TCheckField::StickupLength: return "DataEdit1";
-    case TCheckField::OuterDiameter: return "DataEdit8";
-    case TCheckField::InnerDiameter: return "DataEdit9";
-    case TCheckField::EndSectionLength: return "DataEdit11";
-    case TCheckField::EndSectionDiameter: return "DataEdit12";
-    case TCheckField::ZeroFrictionLength: return circular ? "DataEdit13" : "DataEdit6";
-    case TCheckField::Perimeter: return "DataEdit3";
-    case TCheckField::TipArea: return "DataEdit4";
-    case TCheckField::Modulus: return "deModulus";
-    case TCheckField::TaperAngle: return "deAngle";
-    case TCheckField::Increment: return "DataEdit3";
-    case TCheckField::TensionFactor: return "deREDUCT";
+    case TCheckField::None:
+      return nullptr;
+    case TCheckField::TotalLength:
+      return circular ? "DataEdit10" : "DataEdit5";
+    case TCheckField::StickupLength:
+      return "DataEdit1";
+    case TCheckField::OuterDiameter:
+      return "DataEdit8";
+    case TCheckField::InnerDiameter:
+      return "DataEdit9";
+    case TCheckField::EndSectionLength:
+      return "DataEdit11";
+    case TCheckField::EndSectionDiameter:
+      return "DataEdit12";
+    case TCheckField::ZeroFrictionLength:
+      return circular ? "DataEdit13" : "DataEdit6";
+    case TCheckField::Perimeter:
+      return "DataEdit3";
+    case TCheckField::TipArea:
+      return "DataEdit4";
+    case TCheckField::Modulus:
+      return "deModulus";
+    case TCheckField::TaperAngle:
+      return "deAngle";
+    case TCheckField::Increment:
+      return "DataEdit3";
+    case TCheckField::TensionFactor:
+      return "deREDUCT";
   }
   return nullptr;
 }
@@ -84,7 +105,8 @@ bool CheckBeforeRun(TMainForm& form) {
   for (const TCheckFinding& finding : findings) lines.push_back(FindingLine(finding));
   const std::string heading =
       errors ? "The analysis cannot start: the project has errors. Correct them and run it again."
-             : "The project has values outside the ranges usually expected. Check them, or run the analysis anyway.";
+             : "The project has values outside the ranges usually expected. Check them, or run the "
+               "analysis anyway.";
   const TListChoice choice =
       form.Messages().ShowList(heading, lines, errors ? std::string() : std::string("Run anyway"));
   if (choice.Action == TListChoice::TAction::OpenEntry && choice.Entry >= 0 &&

@@ -27,14 +27,16 @@ TaperInput TaperInputOf(const TProgramData& project) {
 std::optional<double> LargestTaperAngleIfTooLarge(const TaperInput& in) {
   if (!in.fhwaSelected || !IsTaperedPile(in.pileType) || !(in.taperAngle > 0)) return std::nullopt;
   const double length = in.totalLength * (IsEnglish(in.units) ? 12.0 : 1000.0);  // in or mm
-  const double tipDiameter = in.outerDiameter - std::tan(in.taperAngle * kDegreesToRadians) * 2 * length;
+  const double tipDiameter =
+      in.outerDiameter - std::tan(in.taperAngle * kDegreesToRadians) * 2 * length;
   if (!(tipDiameter < 0)) return std::nullopt;
   return std::atan((in.outerDiameter / 2) / length) / kDegreesToRadians;
 }
 
 std::string TaperWarningText(double largestAngle) {
-  return std::string("Taper angle is large since it generates a negative diameter at tip of pile.\r"
-                     "Taper angle should be smaller than ") +
+  return std::string(
+             "Taper angle is large since it generates a negative diameter at tip of pile.\r"
+             "Taper angle should be smaller than ") +
          FormatFixed(largestAngle, 3) + " degrees.\rPlease check input data ";
 }
 

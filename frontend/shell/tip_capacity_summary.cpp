@@ -63,9 +63,9 @@ struct TBlock {
   bool offshore;
 };
 constexpr TBlock kBlockOrder[] = {
-    {5, "User-specified", false}, {1, "FHWA", false},  {2, "USACE", false},
+    {5, "User-specified", false}, {1, "FHWA", false},      {2, "USACE", false},
     {3, "Revised Lambda", false}, {4, "API RP 2A", false}, {6, "NGI", true},
-    {7, "ICP/MTD", true},         {8, "Fugro", true},  {9, "UWA", true},
+    {7, "ICP/MTD", true},         {8, "Fugro", true},      {9, "UWA", true},
 };
 
 // The names of `methodCount` method blocks: from the project's switches in block order when

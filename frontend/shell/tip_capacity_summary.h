@@ -48,8 +48,7 @@ struct TMethodCurves {
 // ReadTipCapacities names them. False as there.
 bool ReadMethodCurves(std::istream& plot, const TProjectMethods& methods, TMethodCurves& curves);
 // The same from the file's text, already read into memory.
-bool ReadMethodCurves(std::string_view plot, const TProjectMethods& methods,
-                      TMethodCurves& curves);
+bool ReadMethodCurves(std::string_view plot, const TProjectMethods& methods, TMethodCurves& curves);
 
 // Reads the header and the method blocks of a plot-data file. The blocks are named from the
 // project's switches in the file's block order (user-specified, FHWA, USACE, Revised Lambda,

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "project/domain_codes.h"
 #include "project/atomic_file.h"
+#include "project/domain_codes.h"
 #include "project/program_data.h"
 #include "project/units.h"
 

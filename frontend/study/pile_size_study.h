@@ -22,7 +22,8 @@ struct TStudyCandidate {
 };
 
 struct TPileSizeStudy {
-  int Units = Code(TUnitSystem::English);  // the unit system (TUnitSystem code) of every value below
+  int Units =
+      Code(TUnitSystem::English);  // the unit system (TUnitSystem code) of every value below
   bool Circular = true;
   double DesignLoad = 0.0;      // kip or kN, compression or tension as the project's loading
   double FactorOfSafety = 2.0;  // allowable capacity = ultimate / factor of safety

@@ -77,8 +77,8 @@ std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoa
         // already carries more keeps its own.
         const bool firstRow = curve.Ultimate.front() >= requiredUltimate;
         row.Allowable = (firstRow ? curve.Ultimate.front() : requiredUltimate) / factorOfSafety;
-        row.Weight = PileWeight(results.Weight, results.Circular, run.First, run.Second,
-                                *row.Penetration);
+        row.Weight =
+            PileWeight(results.Weight, results.Circular, run.First, run.Second, *row.Penetration);
       }
       rows.push_back(row);
     }
@@ -93,7 +93,8 @@ std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool wi
                      (english ? "kip" : "kN") + ")\n";
   for (const TStudyRow& row : rows) {
     if (!row.Problem.empty()) {
-      if (withProblems) text += csvField(row.Label) + "," + csvField("not run: " + row.Problem) + ",,,\n";
+      if (withProblems)
+        text += csvField(row.Label) + "," + csvField("not run: " + row.Problem) + ",,,\n";
       continue;
     }
     text += csvField(row.Label) + ",";

@@ -16,8 +16,9 @@ namespace corvex {
 struct TPileWeightFacts {
   int Units = Code(TUnitSystem::English);     // English (in, in², ft, kip) or SI (mm, m², m, kN)
   int PileType = Code(TPileType::SteelPipe);  // timber, precast concrete, any other steel
-  int AreaMode = Code(TAreaMode::FromSection); // constant: the section area below is the pile's cross-section
-  double SectionArea = 0.0;  // in² or m²
+  int AreaMode =
+      Code(TAreaMode::FromSection);  // constant: the section area below is the pile's cross-section
+  double SectionArea = 0.0;          // in² or m²
 };
 
 // The pile's weight over a penetration p (ft or m) by the rule the engine uses for the self
@@ -34,10 +35,10 @@ std::optional<double> RequiredPenetration(const TMethodCurve& curve, double requ
 // One candidate's run.
 struct TCandidateRun {
   std::string Label;
-  double First = 0.0;   // outside diameter or perimeter
-  double Second = 0.0;  // inside diameter or tip area
-  bool Completed = false;   // the engine completed the run and its results were read
-  std::string Problem;      // why there are no results, when not Completed
+  double First = 0.0;      // outside diameter or perimeter
+  double Second = 0.0;     // inside diameter or tip area
+  bool Completed = false;  // the engine completed the run and its results were read
+  std::string Problem;     // why there are no results, when not Completed
   TMethodCurves Curves;
 };
 

@@ -124,7 +124,8 @@ TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
     return run;
   }
   TProjectMethods methods;
-  for (int code = 1; code <= TProgramData::kMethodCount; ++code) methods.Switch[code] = copy.Method(code);
+  for (int code = 1; code <= TProgramData::kMethodCount; ++code)
+    methods.Switch[code] = copy.Method(code);
   methods.Offshore = copy.OffshoreEdition;
   std::ifstream plot(result.Paths.PlotFile, std::ios::binary);
   if (!plot || !ReadMethodCurves(plot, methods, run.Curves) || run.Curves.Curves.empty()) {
@@ -137,7 +138,8 @@ TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
 
 // Why a study's candidates cannot be sections of this project: other units or another shape.
 std::string studyMismatch(const TPileSizeStudy& study, const TProgramData& project) {
-  if (study.Units != project.Units) return "The study's values are not in the project's unit system.";
+  if (study.Units != project.Units)
+    return "The study's values are not in the project's unit system.";
   if (study.Circular == project.Circular) return {};
   return study.Circular
              ? "The candidates are circular sections but the project's pile is noncircular."

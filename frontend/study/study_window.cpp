@@ -106,7 +106,8 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
     }
   }
   if (!loaded) {
-    study.Candidates.push_back({"Project pile", circular_ ? project.OuterDiameter : project.Perimeter,
+    study.Candidates.push_back({"Project pile",
+                                circular_ ? project.OuterDiameter : project.Perimeter,
                                 circular_ ? project.InnerDiameter : project.TipArea});
   }
   ShowStudy(study);
@@ -133,7 +134,8 @@ void TStudyWindow::BuildLayout() {
   loadLabel_ = new QLabel(this);
   fields->addRow(loadLabel_, load_);
   fields->addRow("Factor of safety (1 when the layers carry LRFD factors):", factor_);
-  auto* methods = new QLabel("Methods (as selected in the project): " + selectedMethods(project), this);
+  auto* methods =
+      new QLabel("Methods (as selected in the project): " + selectedMethods(project), this);
   methods->setObjectName("StudyMethods");
   fields->addRow(methods);
   top->addLayout(fields);
@@ -143,8 +145,10 @@ void TStudyWindow::BuildLayout() {
   candidates_->setColumnCount(circular_ ? 4 : 3);
   candidates_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   connect(candidates_, &QTableWidget::cellChanged, this, &TStudyWindow::CellEdited);
-  top->addWidget(new QLabel(circular_ ? "Candidate sections (give the wall thickness or the inside diameter):"
-                                      : "Candidate sections:", this));
+  top->addWidget(
+      new QLabel(circular_ ? "Candidate sections (give the wall thickness or the inside diameter):"
+                           : "Candidate sections:",
+                 this));
   top->addWidget(candidates_, 2);
 
   auto* rowButtons = new QHBoxLayout;
@@ -194,10 +198,12 @@ void TStudyWindow::RefreshUnitLabels() {
   const QString length = english ? "ft" : "m";
   const QString size = english ? "in" : "mm";
   const bool tension = form_.Session().Project().LoadingType == Code(TLoading::Tension);
-  loadLabel_->setText(QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force));
+  loadLabel_->setText(
+      QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force));
   QStringList headers{"Label"};
   if (circular_) {
-    headers << QString("Outside Diameter (%1)").arg(size) << QString("Wall Thickness (%1)").arg(size)
+    headers << QString("Outside Diameter (%1)").arg(size)
+            << QString("Wall Thickness (%1)").arg(size)
             << QString("Inside Diameter (%1)").arg(size);
   } else {
     headers << QString("Perimeter (%1)").arg(size)
@@ -270,9 +276,12 @@ void TStudyWindow::CellEdited(int row, int column) {
   double od = 0.0, wall = 0.0, id = 0.0;
   filling_ = true;
   if (value(1, od)) {
-    if ((column == 1 || column == 2) && value(2, wall)) set(3, od - 2.0 * wall);
-    else if (column == 3 && value(3, id)) set(2, (od - id) / 2.0);
-    else if (column == 1 && value(3, id)) set(2, (od - id) / 2.0);
+    if ((column == 1 || column == 2) && value(2, wall))
+      set(3, od - 2.0 * wall);
+    else if (column == 3 && value(3, id))
+      set(2, (od - id) / 2.0);
+    else if (column == 1 && value(3, id))
+      set(2, (od - id) / 2.0);
   }
   filling_ = false;
 }
@@ -354,8 +363,9 @@ void TStudyWindow::RunClick() {
   }
   // The candidates are sections of the shape the window was opened for.
   if (form_.Session().Project().Circular != circular_) {
-    form_.Messages().Warning("The pile's section changed between circular and noncircular since this "
-                             "window was opened. Close the Pile Size Study window and open it again.");
+    form_.Messages().Warning(
+        "The pile's section changed between circular and noncircular since this "
+        "window was opened. Close the Pile Size Study window and open it again.");
     return;
   }
   // The engine runs one analysis at a time.
@@ -375,10 +385,11 @@ void TStudyWindow::RunClick() {
   status_->setText("Running...");
   SetRunning(true);
   TStudyRunner runner(form_.EngineFolder.toStdString());
-  const TStudyOutcome outcome = runner.RunOnProject(
-      session.Project(), session.Tables(), study, [this](int done, int total) {
+  const TStudyOutcome outcome =
+      runner.RunOnProject(session.Project(), session.Tables(), study, [this](int done, int total) {
         progress_->setValue(done);
-        status_->setText(QString("Running candidate %1 of %2...").arg(std::min(done + 1, total)).arg(total));
+        status_->setText(
+            QString("Running candidate %1 of %2...").arg(std::min(done + 1, total)).arg(total));
         // Cancel and the window's repainting get their turn between two engine runs.
         QApplication::processEvents();
         return !cancelRequested_;
@@ -448,12 +459,13 @@ void TStudyWindow::ShowResults() {
   }
   FillStudyGraph(graph_, results_, shownLoad_, shownFactor_);
   const QString force = IsEnglish(units_) ? "kip" : "kN";
-  QString text = QString("%1 of %2 candidates run. Design load %3 %4 x factor of safety %5: "
-                         "ultimate capacity needed %6 %4.")
-                     .arg(results_.Runs.size() - notRun)
-                     .arg(results_.Runs.size())
-                     .arg(number(shownLoad_), force, number(shownFactor_),
-                          number(shownLoad_ * shownFactor_));
+  QString text =
+      QString(
+          "%1 of %2 candidates run. Design load %3 %4 x factor of safety %5: "
+          "ultimate capacity needed %6 %4.")
+          .arg(results_.Runs.size() - notRun)
+          .arg(results_.Runs.size())
+          .arg(number(shownLoad_), force, number(shownFactor_), number(shownLoad_ * shownFactor_));
   if (notRun > 0) text += QString(" %1 could not be run.").arg(notRun);
   status_->setText(text);
 }

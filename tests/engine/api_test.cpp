@@ -2,9 +2,9 @@
 // and the LRFD factor on bearing applied by the driver.
 #include <gtest/gtest.h>
 
-#include "run/driver.h"
 #include "methods/api.h"
 #include "methods/end_bearing_steps.h"
+#include "run/driver.h"
 #include "soil_column_fixture.h"
 
 namespace corvex {
@@ -16,13 +16,15 @@ using test::Pile;
 using test::prepare;
 
 TEST(ApiAlpha, BelowAtAndAboveAStrengthRatioOfOne) {
-  struct Case { double su, sigma, alpha; };
+  struct Case {
+    double su, sigma, alpha;
+  };
   const Case cases[] = {
-      {0.3, 0.6, 0.70710678},   // psi 0.5: 0.5 / sqrt(0.5)
-      {0.6, 0.6, 0.5},          // psi 1: square-root branch
-      {1.6, 0.1, 0.25},         // psi 16: 0.5 * 16^-0.25
-      {0.1, 1.0, 1.0},          // psi 0.1: 1.58, capped at 1
-      {0.0, 1.0, 1.0},          // su 0: psi floored, alpha capped
+      {0.3, 0.6, 0.70710678},    // psi 0.5: 0.5 / sqrt(0.5)
+      {0.6, 0.6, 0.5},           // psi 1: square-root branch
+      {1.6, 0.1, 0.25},          // psi 16: 0.5 * 16^-0.25
+      {0.1, 1.0, 1.0},           // psi 0.1: 1.58, capped at 1
+      {0.0, 1.0, 1.0},           // su 0: psi floored, alpha capped
       {1.0, 0.0, 0.0015811388},  // stress floored at 1e-10: 0.5 * (1e10)^-0.25
   };
   for (const Case& c : cases) {
@@ -68,16 +70,16 @@ TEST(ApiSand, FrictionWithAndWithoutTheLimitTable) {
   computeApiUnitResistance(*open);
   const MethodResults& m = open->computation.methods[kMethodApi];
   EXPECT_NEAR(m.reportedFriction[11], 2.183821, 1e-6);  // 10 ft, no limit
-  EXPECT_NEAR(m.incrementForce[11], 6.517638, 1e-6);   // (1.965439 + 2.183821) / 2 * 3.14159
+  EXPECT_NEAR(m.incrementForce[11], 6.517638, 1e-6);    // (1.965439 + 2.183821) / 2 * 3.14159
 
   auto limited = makeColumn({strongSand(9999.0)}, Pile{});
   prepare(*limited);
   computeApiUnitResistance(*limited);
   const MethodResults& l = limited->computation.methods[kMethodApi];
-  EXPECT_NEAR(l.limitingFriction[11], 1.4, 1e-12);     // phi 25
+  EXPECT_NEAR(l.limitingFriction[11], 1.4, 1e-12);  // phi 25
   EXPECT_NEAR(l.reportedFriction[11], 1.4, 1e-12);
   EXPECT_NEAR(l.incrementForce[11], 1.4 * 3.14159, 1e-9);  // capped increment force
-  EXPECT_NEAR(l.reportedFriction[3], 0.436764, 1e-6);  // 2 ft: below the limit
+  EXPECT_NEAR(l.reportedFriction[3], 0.436764, 1e-6);      // 2 ft: below the limit
 
   EXPECT_NEAR(apiSandFrictionLimit(32.5, true), 1.85, 1e-12);
   EXPECT_NEAR(apiSandFrictionLimit(20.0, false), 47.8, 1e-12);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "run/driver.h"
+#include "base/fortran_format.h"
 #include "base/input_checks.h"
 #include "base/input_reader.h"
-#include "base/fortran_format.h"
 #include "base/plot_writer.h"
+#include "run/driver.h"
 #include "soil_column_fixture.h"
 
 namespace corvex {
@@ -43,9 +43,10 @@ std::vector<double> numbersOf(const std::string& line) {
 class DriverRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("corvex-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        fs::temp_directory_path() /
+        ("corvex-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -140,11 +141,13 @@ TEST_F(DriverRun, SteelPipeExampleApiRowsAgreeWithAHandCalculation) {
   // The API block is the fourth: header line + 3 * 29 lines before it.
   // Its last column is the unit friction at 20 ft: su(19.75) = 0.934783 over sigma 1.16 ksf
   // gives psi 0.80585 and alpha 0.5 / sqrt(psi) = 0.55700: 0.52067 ksf.
-  EXPECT_EQ(numbersOf(plot_[1 + 3 * 29 + 8]), (std::vector<double>{20.00, 26.9, 14.9, 41.8, 0.521}));
+  EXPECT_EQ(numbersOf(plot_[1 + 3 * 29 + 8]),
+            (std::vector<double>{20.00, 26.9, 14.9, 41.8, 0.521}));
 
   // The echo's section area is pi/4 (pi in single precision) * (18^2 - 17^2) = 27.489.
   EXPECT_TRUE(reportHas("          - CROSS SECTION AREA        =     27.49 IN2"));
-  EXPECT_TRUE(reportHas("          0.10E+08* 0.10E+08*       0.80      0.40   2.00       0.00      0.00"));
+  EXPECT_TRUE(
+      reportHas("          0.10E+08* 0.10E+08*       0.80      0.40   2.00       0.00      0.00"));
 }
 
 // The FHWA routine reads the plug indicators of the end-bearing pass that runs before it.

@@ -1,6 +1,6 @@
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -37,7 +37,8 @@ class EngineRunTest : public testing::TempFolderTest {
     return runAnalysis(*state_, console);
   }
 
-  void writeProject(const std::string& base, const ProjectText& project, const char* cpt = " 1 0\r\n") {
+  void writeProject(const std::string& base, const ProjectText& project,
+                    const char* cpt = " 1 0\r\n") {
     writeFile(folder_ / (base + ".cx6d"), project.text());
     writeFile(folder_ / (base + ".cpt"), cpt);
   }
@@ -48,14 +49,17 @@ class EngineRunTest : public testing::TempFolderTest {
     return names;
   }
 
-  std::string report(const std::string& base = "p") const { return readFile(folder_ / (base + ".cx6o")); }
+  std::string report(const std::string& base = "p") const {
+    return readFile(folder_ / (base + ".cx6o"));
+  }
 
   std::unique_ptr<RunState> state_;
   std::ostringstream console_;
 };
 
 TEST(ExportTableTest, LibraryExportsOnlyTheEntryUnderItsTwoNames) {
-  const std::string command = std::string("nm -D --defined-only ") + CORVEX_BIN_DIR + "/libcorvexcalc.so";
+  const std::string command =
+      std::string("nm -D --defined-only ") + CORVEX_BIN_DIR + "/libcorvexcalc.so";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
@@ -124,7 +128,8 @@ TEST_F(EngineRunTest, OpeningBlockOfTheReport) {
   EXPECT_TRUE(std::regex_match(
       lines[expected.size()],
       std::regex(" {15}Date:  (January|February|March|April|May|June|July|August|September|"
-                 "October|November|December) [0-3][0-9], [0-9]{4} {5}Time:  [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+                 "October|November|December) [0-3][0-9], [0-9]{4} {5}Time:  "
+                 "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
       << lines[expected.size()];
   // The banner also goes to the console, before anything else.
   EXPECT_EQ(console_.str().substr(0, kEquals.size()), kEquals);
@@ -161,8 +166,10 @@ TEST(ReportOpeningTest, PathPieces) {
 }
 
 TEST_F(EngineRunTest, TooShallowExampleStopsWithTheNoteAndAnEmptyPlotFile) {
-  fs::copy_file(fs::path(CORVEX_SOURCE_DIR) / "examples/too_shallow_profile.cx6d", folder_ / "p.cx6d");
-  fs::copy_file(fs::path(CORVEX_SOURCE_DIR) / "examples/too_shallow_profile.cpt", folder_ / "p.cpt");
+  fs::copy_file(fs::path(CORVEX_SOURCE_DIR) / "examples/too_shallow_profile.cx6d",
+                folder_ / "p.cx6d");
+  fs::copy_file(fs::path(CORVEX_SOURCE_DIR) / "examples/too_shallow_profile.cpt",
+                folder_ / "p.cpt");
   writeHandoff("p");
   writeFile(folder_ / "p.cx6p", "results of an earlier run\n");
   EXPECT_EQ(ICORVEX(7), 1);
@@ -171,7 +178,8 @@ TEST_F(EngineRunTest, TooShallowExampleStopsWithTheNoteAndAnEmptyPlotFile) {
   const std::string note =
       "\n\n\n"
       "          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\n"
-      "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\n";
+      "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 "
+      "FT.\n";
   ASSERT_GE(text.size(), note.size());
   EXPECT_EQ(text.substr(text.size() - note.size()), note);
   EXPECT_EQ(text.rfind(kEquals, 0), 0u);  // the opening block comes first
@@ -182,12 +190,13 @@ TEST_F(EngineRunTest, FiveHundredSegmentsRunAndFiveHundredOneStop) {
   writeHandoff("p");
   ProjectText project;
   project.deepest = "250";
-  project.points = {"0.0 1 1 60 32 20", "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1",
-                    "250 1 1 60 32 20", "1700 100000 0.0 40 0.0 0.0 0 0 0 1 1"};
+  project.points = {"0.0 1 1 60 32 20", "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1", "250 1 1 60 32 20",
+                    "1700 100000 0.0 40 0.0 0.0 0 0 0 1 1"};
   writeProject("p", project);
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(state_->input.segmentCount, 500);
-  EXPECT_NE(console_.str().find("\n\n         COMPUTATION IS PROCEEDING........\n"), std::string::npos);
+  EXPECT_NE(console_.str().find("\n\n         COMPUTATION IS PROCEEDING........\n"),
+            std::string::npos);
 
   project.deepest = "250.5";
   project.points[2] = "250.5 1 1 60 32 20";
@@ -207,13 +216,16 @@ TEST_F(EngineRunTest, FiveHundredSegmentsRunAndFiveHundredOneStop) {
 TEST_F(EngineRunTest, SevenLineHandoffPromptsAndRunsWithoutCptData) {
   writeHandoff("p", 7);
   writeProject("p", ProjectText());
-  const std::string typed = (folder_ / "p.cx6d").string() + "\n" + (folder_ / "typed.cx6o").string() +
-                            "\n" + (folder_ / "typed.cx6p").string() + "\n";
+  const std::string typed = (folder_ / "p.cx6d").string() + "\n" +
+                            (folder_ / "typed.cx6o").string() + "\n" +
+                            (folder_ / "typed.cx6p").string() + "\n";
   EXPECT_EQ(run(typed), 0);
   const std::string shown = console_.str();
-  for (const char* prompt : {"ENTER A FILE NAME FOR YOUR INPUT FILE.", "ENTER A FILE NAME FOR YOUR OUTPUT FILE.",
-                             "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE."}) {
-    EXPECT_NE(shown.find(std::string("\n\n       ") + prompt + "\n ENTER >\n"), std::string::npos) << prompt;
+  for (const char* prompt :
+       {"ENTER A FILE NAME FOR YOUR INPUT FILE.", "ENTER A FILE NAME FOR YOUR OUTPUT FILE.",
+        "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE."}) {
+    EXPECT_NE(shown.find(std::string("\n\n       ") + prompt + "\n ENTER >\n"), std::string::npos)
+        << prompt;
   }
   EXPECT_EQ(state_->context.cptPath, "");
   EXPECT_EQ(state_->input.cptPointCount, 0);
@@ -246,7 +258,11 @@ TEST_F(EngineRunTest, FailuresEndWithStatusTwoAndAReason) {
   const Case cases[] = {
       {"no handoff file", [](EngineRunTest&) {}, ""},
       {"handoff of three lines",
-       [](EngineRunTest& t) { t.writeHandoff("p", 3); t.writeProject("p", ProjectText()); }, ""},
+       [](EngineRunTest& t) {
+         t.writeHandoff("p", 3);
+         t.writeProject("p", ProjectText());
+       },
+       ""},
       {"missing input file", [](EngineRunTest& t) { t.writeHandoff("p"); }, "The input file \""},
       {"missing CPT file",
        [](EngineRunTest& t) {
@@ -263,13 +279,14 @@ TEST_F(EngineRunTest, FailuresEndWithStatusTwoAndAReason) {
        },
        "The input file ends before record 10"},
       {"word for a number", withProject(word), "Malformed value \"half\" in record 7"},
-      {"81 profile points", withProject(tooManyPoints), "The number of soil profile points (81) exceeds"},
+      {"81 profile points", withProject(tooManyPoints),
+       "The number of soil profile points (81) exceeds"},
       {"1001 CPT points", withProject(ProjectText(), thousandAndOne.c_str()),
        "The number of CPT points (1001) exceeds"},
       {"report folder missing",
        [](EngineRunTest& t) {
          writeFile(t.folder_ / "names.dat", "v\na\nb\n1\n" + (t.folder_ / "p.cx6d").string() +
-                                                 "\n/nonexistent-folder/p.cx6o\np.cx6p\np.cpt\n");
+                                                "\n/nonexistent-folder/p.cx6o\np.cx6p\np.cpt\n");
        },
        ""},
   };

@@ -31,8 +31,8 @@ struct ExtraDepthFixture {
     in.outerDiameter = 24.0;
     in.tzMethod = 4;
     in.stickUpLength = stickUp;
-    const double profile[4][3] = {{0.0, 1.0, 30.0}, {30.0, 1.0, 34.0}, {30.0, 2.0, 0.0},
-                                  {60.0, 2.0, 0.0}};
+    const double profile[4][3] = {
+        {0.0, 1.0, 30.0}, {30.0, 1.0, 34.0}, {30.0, 2.0, 0.0}, {60.0, 2.0, 0.0}};
     in.profilePointCount = 4;
     for (int k = 1; k <= 4; ++k) {
       in.points[k].depth = profile[k - 1][0];
@@ -49,9 +49,7 @@ struct ExtraDepthFixture {
     }
   }
 
-  void run() {
-    writeExtraTzCurves(state->input, state->context, state->settlement, report, plot);
-  }
+  void run() { writeExtraTzCurves(state->input, state->context, state->settlement, report, plot); }
 };
 
 TEST(ExtraTzCurves, DepthsOutsideTheProfileAreNotedAndLeftOutOfThePlotFile) {
@@ -144,10 +142,11 @@ TEST(ExtraTzCurves, WholeRunWritesTheInRangeCurvesAndTheNote) {
   const fs::path dir = fs::temp_directory_path() / ("corvex_extra_tz_" + std::to_string(getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "extra.cx6d") << project;
-  std::ofstream(dir / "names.dat")
-      << "2014.6.7    \nextra depths\nrun\n1\n" << (dir / "extra.cx6d").string() << "\n"
-      << (dir / "extra.cx6o").string() << "\n" << (dir / "extra.cx6p").string() << "\n"
-      << (examples / "tension_pipe_pile.cpt").string() << "\n";
+  std::ofstream(dir / "names.dat") << "2014.6.7    \nextra depths\nrun\n1\n"
+                                   << (dir / "extra.cx6d").string() << "\n"
+                                   << (dir / "extra.cx6o").string() << "\n"
+                                   << (dir / "extra.cx6p").string() << "\n"
+                                   << (examples / "tension_pipe_pile.cpt").string() << "\n";
   const fs::path before = fs::current_path();
   fs::current_path(dir);
   const int32_t status = ICORVEX(7);

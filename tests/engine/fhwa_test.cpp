@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "methods/fhwa.h"
 #include "methods/end_bearing_steps.h"
+#include "methods/fhwa.h"
 #include "methods/fhwa_charts.h"
 #include "soil_column_fixture.h"
 
@@ -57,19 +57,20 @@ TEST(FhwaSand, TaperedPileInterpolatesBetweenFrictionAngleCharts) {
   EXPECT_NEAR(f.kDelta, 4.2177051, 1e-6);
   EXPECT_NEAR(f.correction, 0.7801519, 1e-6);
   EXPECT_NEAR(f.multiplier, 1.103278, 1e-5);
-  EXPECT_NEAR(f.multiplier,
-              f.kDelta * f.correction * sinDeg(f.delta + 0.5) / cosDeg(0.5), 1e-12);
+  EXPECT_NEAR(f.multiplier, f.kDelta * f.correction * sinDeg(f.delta + 0.5) / cosDeg(0.5), 1e-12);
 }
 
 TEST(FhwaCharts, KdeltaOutsideChartedFrictionAnglesUsesTheEndCharts) {
-  struct Case { double phi, omega, volume, expected; };
+  struct Case {
+    double phi, omega, volume, expected;
+  };
   const std::array<Case, 6> cases{{
-      {20.0, 0.0, 0.1, 0.7},     // below 25°: the 25° chart, no extrapolation
+      {20.0, 0.0, 0.1, 0.7},  // below 25°: the 25° chart, no extrapolation
       {25.0, 0.0, 10.0, 1.0},
-      {45.0, 0.0, 0.1, 1.7},     // above 40°: the 40° chart
+      {45.0, 0.0, 0.1, 1.7},  // above 40°: the 40° chart
       {40.0, 0.1, 1.0, 6.352},
-      {40.0, 0.3, 5.0, 13.6},    // the V curves meet here
-      {30.0, 0.0, 0.55, 1.0},    // halfway between V 0.1 (0.85) and 1.0 (1.15)
+      {40.0, 0.3, 5.0, 13.6},  // the V curves meet here
+      {30.0, 0.0, 0.55, 1.0},  // halfway between V 0.1 (0.85) and 1.0 (1.15)
   }};
   for (const Case& c : cases) {
     EXPECT_NEAR(fhwa_charts::kDelta(c.phi, c.omega, c.volume), c.expected, 1e-9)
@@ -87,11 +88,18 @@ TEST(FhwaCharts, EndOfChartValues) {
 }
 
 TEST(FhwaCharts, AdhesionTailsAboveTheLastStrength) {
-  struct Case { int clayCase; double ratio, expected; };
+  struct Case {
+    int clayCase;
+    double ratio, expected;
+  };
   const std::array<Case, 7> cases{{
-      {1, 5.0, 1.0}, {1, 20.0, 0.75}, {1, 50.0, 0.4},
-      {2, 5.0, 0.186}, {2, 25.0, 0.54},
-      {3, 10.0, 0.238}, {3, 40.0, 0.299},
+      {1, 5.0, 1.0},
+      {1, 20.0, 0.75},
+      {1, 50.0, 0.4},
+      {2, 5.0, 0.186},
+      {2, 25.0, 0.54},
+      {3, 10.0, 0.238},
+      {3, 40.0, 0.299},
   }};
   for (const Case& c : cases) {
     EXPECT_NEAR(fhwa_charts::tomlinsonAdhesion(c.clayCase, 6.0, c.ratio), c.expected, 1e-12)
@@ -291,7 +299,9 @@ TEST(FhwaRoutine, TaperedPileRowsUseTheirOwnPerimeter) {
 //   su = 47.88 kPa (1 ksf, not soft): case 3, R = 0, α = 0.923, f = 44.19324 kPa
 //   su = 30 kPa (0.6266 ksf, soft): case 2, α = 0.519 − 0.1266·0.242 = 0.488371, f = 14.65113 kPa
 TEST(FhwaRoutine, MetricClayReadsTheChartsInKsf) {
-  struct Case { double su, expected; };
+  struct Case {
+    double su, expected;
+  };
   for (const Case& c : {Case{47.88, 44.19324}, Case{30.0, 14.65113}}) {
     test::Pile pile;
     pile.od = 300.0;  // mm

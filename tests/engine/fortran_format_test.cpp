@@ -1,8 +1,8 @@
 #include "base/fortran_format.h"
 
+#include <gtest/gtest.h>
 #include <clocale>
 #include <limits>
-#include <gtest/gtest.h>
 
 namespace corvex {
 namespace {
@@ -16,29 +16,30 @@ struct FixedCase {
 
 TEST(FortranFormatTest, FixedFieldsRoundAlignAndOverflow) {
   const FixedCase cases[] = {
-      {3.14159, 8, 3, "   3.142"},    // rounded down at the last digit
-      {2.71828, 7, 2, "   2.72"},     // rounded up at the last digit
-      {0.125, 5, 2, " 0.13"},         // exact tie goes away from zero
+      {3.14159, 8, 3, "   3.142"},  // rounded down at the last digit
+      {2.71828, 7, 2, "   2.72"},   // rounded up at the last digit
+      {0.125, 5, 2, " 0.13"},       // exact tie goes away from zero
       {-0.125, 6, 2, " -0.13"},
-      {2.675, 5, 2, " 2.67"},         // stored as 2.67499999..., so it rounds down
-      {9.995, 6, 2, "  9.99"},        // 9.9949999... stays below the carry
-      {9.9996, 6, 3, "10.000"},       // carry into a new integer digit
+      {2.675, 5, 2, " 2.67"},    // stored as 2.67499999..., so it rounds down
+      {9.995, 6, 2, "  9.99"},   // 9.9949999... stays below the carry
+      {9.9996, 6, 3, "10.000"},  // carry into a new integer digit
       {-12.5, 7, 1, "  -12.5"},
       {0.0, 6, 2, "  0.00"},
-      {-0.001, 6, 2, "  0.00"},       // rounds to zero: no minus sign
-      {0.5, 3, 2, ".50"},             // one column short: leading zero left out
+      {-0.001, 6, 2, "  0.00"},  // rounds to zero: no minus sign
+      {0.5, 3, 2, ".50"},        // one column short: leading zero left out
       {-0.5, 4, 2, "-.50"},
-      {123.456, 5, 2, "*****"},       // 123.46 needs six columns
+      {123.456, 5, 2, "*****"},  // 123.46 needs six columns
       {-99.99, 5, 2, "*****"},
-      {99.99, 5, 2, "99.99"},         // exactly fills the field
-      {7.0, 4, 0, "  7."},            // the point is always written
-      {2.5, 4, 0, "  3."},            // a tie rounds away from zero, not to the even digit
+      {99.99, 5, 2, "99.99"},  // exactly fills the field
+      {7.0, 4, 0, "  7."},     // the point is always written
+      {2.5, 4, 0, "  3."},     // a tie rounds away from zero, not to the even digit
       {123456789012.5, 15, 0, "  123456789013."},
       {1.0e12, 8, 2, "********"},
       {123456.789, 10, 1, "  123456.8"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fmtF(c.value, c.width, c.decimals), c.expected) << c.value << " F" << c.width << "." << c.decimals;
+    EXPECT_EQ(fmtF(c.value, c.width, c.decimals), c.expected)
+        << c.value << " F" << c.width << "." << c.decimals;
   }
 }
 
@@ -47,18 +48,19 @@ TEST(FortranFormatTest, ExponentFieldsUseZeroPointForm) {
       {123.4, 11, 4, " 0.1234E+03"},
       {123.4, 10, 4, "0.1234E+03"},
       {-123.4, 11, 4, "-0.1234E+03"},
-      {-123.4, 10, 4, "-.1234E+03"},   // leading zero dropped to fit
+      {-123.4, 10, 4, "-.1234E+03"},  // leading zero dropped to fit
       {-123.4, 9, 4, "*********"},
       {0.0, 10, 3, " 0.000E+00"},
       {0.001, 10, 3, " 0.100E-02"},
-      {99.96, 10, 3, " 0.100E+03"},    // 0.9996E+02 rounds up and carries into the exponent
-      {0.012345, 11, 4, " 0.1235E-01"}, // 0.012345 is stored above the tie
+      {99.96, 10, 3, " 0.100E+03"},      // 0.9996E+02 rounds up and carries into the exponent
+      {0.012345, 11, 4, " 0.1235E-01"},  // 0.012345 is stored above the tie
       {1.0, 9, 2, " 0.10E+01"},
-      {1.5e-120, 10, 3, " 0.150-119"}, // three-digit exponent drops the letter
+      {1.5e-120, 10, 3, " 0.150-119"},  // three-digit exponent drops the letter
       {2.0e150, 10, 3, " 0.200+151"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fmtE(c.value, c.width, c.decimals), c.expected) << c.value << " E" << c.width << "." << c.decimals;
+    EXPECT_EQ(fmtE(c.value, c.width, c.decimals), c.expected)
+        << c.value << " E" << c.width << "." << c.decimals;
   }
 }
 

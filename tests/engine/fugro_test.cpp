@@ -28,8 +28,8 @@ TEST(FugroSand, SideFrictionInCompressionAndTension) {
 
 // Near the tip, with h = r * R*:
 //   r = 4: both compression expressions give 0.08 * 200 * s^0.05 * 4^-0.9 = 4.746535 ksf
-//   r = 2 in compression: 0.08 * 200 * s^0.05 * 2^-0.9 * (2/4) = 16.52840 * 0.535887 * 0.5 = 4.428674
-//   r = 2 in tension uses r = 4: 0.045 * 200 * s^0.15 * 4^-0.85 = 3.053681 ksf
+//   r = 2 in compression: 0.08 * 200 * s^0.05 * 2^-0.9 * (2/4) = 16.52840 * 0.535887 * 0.5
+//   = 4.428674 r = 2 in tension uses r = 4: 0.045 * 200 * s^0.15 * 4^-0.85 = 3.053681 ksf
 TEST(FugroSand, DistanceRatioAroundFour) {
   const double radius = fugroEquivalentRadius(openPipe());
   OffshoreIncrement sand = sandAt80ft();
@@ -90,7 +90,8 @@ TEST(FugroSand, EndBearingOpenClosedAndPlugged) {
 TEST(FugroSand, SiUnitsGiveTheSameFrictionInKpa) {
   const OffshorePile pile = openPipeSi();
   const OffshoreIncrement sand = sandAt80ftSi();
-  EXPECT_NEAR(fugroSideFriction(sand, pile).outside.bottom / kKpaPerKsf, 0.5900261, 2e-4 * 0.5900261);
+  EXPECT_NEAR(fugroSideFriction(sand, pile).outside.bottom / kKpaPerKsf, 0.5900261,
+              2e-4 * 0.5900261);
 }
 
 }  // namespace

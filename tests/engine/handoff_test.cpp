@@ -87,5 +87,8 @@ TEST(HandoffTest, FieldsAreCutAtWholeCharacters) {
   EXPECT_EQ(corvex::fixedField(title, 72), std::string(70, 'x') + "\xc3\xa9");
   EXPECT_EQ(corvex::fixedField(title, 71), std::string(70, 'x'));
   EXPECT_EQ(corvex::fixedText(title, 71), std::string(70, 'x') + " ");
-  EXPECT_EQ(corvex::fixedText("\xe2\x82\xac" "5", 2), "  ");  // a three-byte euro sign
+  EXPECT_EQ(corvex::fixedText("\xe2\x82\xac"
+                              "5",
+                              2),
+            "  ");  // a three-byte euro sign
 }

@@ -184,7 +184,8 @@ TEST(OffshoreClay, EndBearingByDrainageAndPlugMode) {
 TEST(IcpMtdSand, SiUnitsGiveTheSameFrictionInKpa) {
   const OffshorePile pile = openPipeSi();
   const OffshoreIncrement sand = sandAt80ftSi();
-  EXPECT_NEAR(icpMtdSideFriction(sand, pile).outside.bottom / kKpaPerKsf, 0.9922215, 2e-4 * 0.9922215);
+  EXPECT_NEAR(icpMtdSideFriction(sand, pile).outside.bottom / kKpaPerKsf, 0.9922215,
+              2e-4 * 0.9922215);
 }
 
 }  // namespace

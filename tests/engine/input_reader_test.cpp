@@ -44,12 +44,12 @@ TEST(FreeFormatReaderTest, NumberSpellings) {
     bool integer;
   };
   const Case cases[] = {
-      {"12.5", true, 12.5, false}, {"-4", true, -4, true},       {"1E-5", true, 1e-5, false},
-      {"1.5E12", true, 1.5e12, false}, {"+2", true, 2, true},    {"2.0", true, 2, true},
-      {"1.5D3", true, 1500, true},  {".5", true, 0.5, false},    {"0.0", true, 0, true},
-      {"abc", false, 0, false},     {"1..2", false, 0, false},   {"nan", false, 0, false},
-      {"inf", false, 0, false},     {"1e999", false, 0, false},  {"5e9", true, 5e9, false},
-      {"", false, 0, false},        {"--1", false, 0, false},    {"3,", false, 0, false},
+      {"12.5", true, 12.5, false},     {"-4", true, -4, true},     {"1E-5", true, 1e-5, false},
+      {"1.5E12", true, 1.5e12, false}, {"+2", true, 2, true},      {"2.0", true, 2, true},
+      {"1.5D3", true, 1500, true},     {".5", true, 0.5, false},   {"0.0", true, 0, true},
+      {"abc", false, 0, false},        {"1..2", false, 0, false},  {"nan", false, 0, false},
+      {"inf", false, 0, false},        {"1e999", false, 0, false}, {"5e9", true, 5e9, false},
+      {"", false, 0, false},           {"--1", false, 0, false},   {"3,", false, 0, false},
   };
   for (const auto& c : cases) {
     double real = -77;
@@ -80,14 +80,18 @@ TEST(FreeFormatReaderTest, MalformedValueNamesItemAndLine) {
 // A value holding a NUL or another control byte keeps the reason on one whole line (the
 // report writes it as text), and a long run of garbage is cut.
 TEST(FreeFormatReaderTest, MalformedValueIsQuotedPrintableAndShort) {
-  std::istringstream in(std::string("1.nan\0\x01" "4E+04\n", 12));
+  std::istringstream in(
+      std::string("1.nan\0\x01"
+                  "4E+04\n",
+                  12));
   FreeFormatReader reader(in, "CPT file");
   double a = 0.0;
   try {
     reader.read("point 1", a);
     FAIL() << "no failure";
   } catch (const RunFailure& failure) {
-    EXPECT_STREQ(failure.what(), "Malformed value \"1.nan??4E+04\" in point 1, line 1 of the CPT file.");
+    EXPECT_STREQ(failure.what(),
+                 "Malformed value \"1.nan??4E+04\" in point 1, line 1 of the CPT file.");
   }
   std::istringstream long_(std::string(60, 'z') + "\n");
   FreeFormatReader longReader(long_, "input file");
@@ -95,8 +99,8 @@ TEST(FreeFormatReaderTest, MalformedValueIsQuotedPrintableAndShort) {
     longReader.read("record 5", a);
     FAIL() << "no failure";
   } catch (const RunFailure& failure) {
-    EXPECT_EQ(std::string(failure.what()),
-              "Malformed value \"" + std::string(40, 'z') + "...\" in record 5, line 1 of the input file.");
+    EXPECT_EQ(std::string(failure.what()), "Malformed value \"" + std::string(40, 'z') +
+                                               "...\" in record 5, line 1 of the input file.");
   }
 }
 
@@ -105,7 +109,7 @@ TEST(InputReaderTest, RecordsFillTheModelInEnglishUnits) {
   project.section = "0 0 24 23 29000000 50 2";
   project.options = "1.5 0.5 1 0 4 0 1";
   project.methods = "1 0 0 1 0 0 0 0 1";
-  project.points = {"0.0 1 1 60 30 20", "1700 100000 0.0 25 0.0 0.0 150 0 0 0.7 0.6",
+  project.points = {"0.0 1 1 60 30 20",    "1700 100000 0.0 25 0.0 0.0 150 0 0 0.7 0.6",
                     "12 2 0.0 52 0.0 0.0", "0 0 800 400 2 25 30000 3000 40000 1 1",
                     "60 2 0.0 52 0.0 0.0", "2000 0 1200 600 1.8 25 0 0 0 1 1"};
   project.extra = {"1", "2", "10", "30"};
@@ -131,9 +135,9 @@ TEST(InputReaderTest, RecordsFillTheModelInEnglishUnits) {
   const ProfilePoint& sand = input->points[1];
   EXPECT_DOUBLE_EQ(sand.blowCount, 25.0);  // position 4 moved to the blow count
   EXPECT_DOUBLE_EQ(sand.remoldedShear, 0.0);
-  EXPECT_DOUBLE_EQ(sand.maxUnitSideFriction, 1.7);   // 1700 psf
+  EXPECT_DOUBLE_EQ(sand.maxUnitSideFriction, 1.7);  // 1700 psf
   EXPECT_DOUBLE_EQ(sand.maxUnitEndBearing, 100.0);
-  EXPECT_DOUBLE_EQ(sand.coneResistance, 150.0);      // kept as read
+  EXPECT_DOUBLE_EQ(sand.coneResistance, 150.0);  // kept as read
   EXPECT_DOUBLE_EQ(sand.sideReductionFactor, 0.7);
   EXPECT_DOUBLE_EQ(sand.endReductionFactor, 0.6);
   EXPECT_EQ(sand.maxSideDefaulted, 0);
@@ -141,10 +145,10 @@ TEST(InputReaderTest, RecordsFillTheModelInEnglishUnits) {
   const ProfilePoint& clay = input->points[2];
   EXPECT_DOUBLE_EQ(clay.undrainedShear, 0.8);
   EXPECT_DOUBLE_EQ(clay.remoldedShear, 0.4);
-  EXPECT_DOUBLE_EQ(clay.blowCount, 2.0);             // yield stress ratio
+  EXPECT_DOUBLE_EQ(clay.blowCount, 2.0);  // yield stress ratio
   EXPECT_DOUBLE_EQ(clay.plasticityIndex, 25.0);
   EXPECT_DOUBLE_EQ(clay.userUnitSkinFriction, 3000.0);
-  EXPECT_EQ(clay.maxSideDefaulted, 1);               // 0 means no limit
+  EXPECT_EQ(clay.maxSideDefaulted, 1);  // 0 means no limit
   EXPECT_DOUBLE_EQ(clay.maxUnitSideFriction, 9999999.0);
   EXPECT_EQ(clay.maxEndDefaulted, 1);
 
@@ -257,7 +261,8 @@ TEST(InputReaderTest, TruncatedFileFailsAtEveryCut) {
 
 TEST(InputReaderTest, CptFileAndUnitLabels) {
   auto input = std::make_unique<InputModel>();
-  std::istringstream cpt(" 1 3\n  1.00E+00  5.00E+01\n  2.00E+00  7.50E+01\n  3.50E+00  1.20E+02\n");
+  std::istringstream cpt(
+      " 1 3\n  1.00E+00  5.00E+01\n  2.00E+00  7.50E+01\n  3.50E+00  1.20E+02\n");
   readCptInput(cpt, *input);
   EXPECT_EQ(input->cptFlag, 1);
   EXPECT_EQ(input->cptPointCount, 3);

@@ -82,13 +82,15 @@ TEST(LambdaRows, SandBelowTheRatioUsesTheNormallyConsolidatedLine) {
 }
 
 TEST(LambdaFactor, Lines) {
-  struct Case { double mu, cm, sigma, expected; };
+  struct Case {
+    double mu, cm, sigma, expected;
+  };
   const std::array<Case, 5> cases{{
-      {0.0, 1.0, 1.0, 0.0},                                   // μ = 0
-      {1.0, 0.3, 1.0, 0.178},                                 // ratio < 0.4, ln 1 = 0
-      {1.0, 0.4, 1.0, 0.232},                                 // ratio = 0.4: other line
-      {std::exp(-2.0), 1.0, 1.0, 0.232 + 0.064},              // stiff pile: large λ kept
-      {std::exp(5.0), 1.0, 1.0, 0.14},                        // 0.072 raised to 0.14
+      {0.0, 1.0, 1.0, 0.0},                       // μ = 0
+      {1.0, 0.3, 1.0, 0.178},                     // ratio < 0.4, ln 1 = 0
+      {1.0, 0.4, 1.0, 0.232},                     // ratio = 0.4: other line
+      {std::exp(-2.0), 1.0, 1.0, 0.232 + 0.064},  // stiff pile: large λ kept
+      {std::exp(5.0), 1.0, 1.0, 0.14},            // 0.072 raised to 0.14
   }};
   for (const Case& c : cases) {
     EXPECT_NEAR(lambdaFactor(c.mu, c.cm, c.sigma), c.expected, 1e-12) << "mu " << c.mu;

@@ -87,7 +87,7 @@ TEST(AxialStiffness, AreaModesGiveTheTable) {
   f.state->input.areaRows[2] = AreaRow{50.0, 50.0};
   buildStiffnessTable(f.st(), f.state->input, pile);
   ASSERT_EQ(f.st().stiffnessCount, 2);
-  EXPECT_DOUBLE_EQ(f.st().stiffness[2].depth, 600.0);            // 50 ft from the head
+  EXPECT_DOUBLE_EQ(f.st().stiffness[2].depth, 600.0);                // 50 ft from the head
   EXPECT_DOUBLE_EQ(axialStiffnessAt(f.st(), 150.0), 35.0 * 29.0e6);  // a quarter of the way
   EXPECT_DOUBLE_EQ(axialStiffnessAt(f.st(), 700.0), 50.0 * 29.0e6);  // beyond: the last point
 }
@@ -332,9 +332,10 @@ TEST(LoadSettlementRun, WritesTheCurvesAndTheLoadSettlementTable) {
   const std::string report = f.report.str();
   EXPECT_NE(report.find("* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *"), std::string::npos);
   // The first row of a load-distribution table is the tip: 60 ft, the tip load and movement.
-  EXPECT_NE(report.find("      FT.   PSI        KIP       KIP        KIP     IN.        IN.       IN.\n"
-                        "     60.00                    0.521E-01                     0.100E-03\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("      FT.   PSI        KIP       KIP        KIP     IN.        IN.       IN.\n"
+                  "     60.00                    0.521E-01                     0.100E-03\n"),
+      std::string::npos);
   EXPECT_NE(report.find("        TIP   LOAD        TIP MOVEMENT\n"), std::string::npos);
   EXPECT_NE(report.find("      LOAD VERSUS SETTLEMENT CURVE"), std::string::npos);
 }
@@ -349,8 +350,10 @@ std::string runExample(const std::string& name, int32_t& status) {
   {
     std::ofstream names(dir / "names.dat");
     names << "2014.6.7    \nexample run\nequilibrium\n1\n"
-          << (examples / (name + ".cx6d")).string() << "\n" << (dir / "run.cx6o").string() << "\n"
-          << (dir / "run.cx6p").string() << "\n" << (examples / (name + ".cpt")).string() << "\n";
+          << (examples / (name + ".cx6d")).string() << "\n"
+          << (dir / "run.cx6o").string() << "\n"
+          << (dir / "run.cx6p").string() << "\n"
+          << (examples / (name + ".cpt")).string() << "\n";
   }
   const fs::path before = fs::current_path();
   fs::current_path(dir);
@@ -426,8 +429,8 @@ void expectEquilibrium(const std::string& report) {
 }
 
 TEST(LoadSettlementExamples, HeadLoadIsTipLoadPlusIncrementsOnEveryExample) {
-  for (const char* name : {"steel_pipe_layered", "precast_concrete_si", "tension_pipe_pile",
-                           "offshore_cpt"}) {
+  for (const char* name :
+       {"steel_pipe_layered", "precast_concrete_si", "tension_pipe_pile", "offshore_cpt"}) {
     SCOPED_TRACE(name);
     int32_t status = -1;
     const std::string report = runExample(name, status);

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string echoOf(RunState& state) {
-  const fs::path path = fs::temp_directory_path() /
-                         ("corvex_offshore_echo_" + std::to_string(::getpid()) + ".cx6o");
+  const fs::path path =
+      fs::temp_directory_path() / ("corvex_offshore_echo_" + std::to_string(::getpid()) + ".cx6o");
   state.context.report.open(path);
   writeOffshoreSoilTable(state);
   state.context.report.close();
@@ -46,7 +46,8 @@ std::unique_ptr<RunState> twoPointProfile(int offshoreSwitch) {
 TEST(OffshoreEcho, PlasticityAndConeTable) {
   auto state = twoPointProfile(1);
   const std::string expected =
-      "\n\n" + std::string(63, ' ') + "\n\n"
+      "\n\n" + std::string(63, ' ') +
+      "\n\n"
       "                  PLASTIC    YIELD      Qc                             \n"
       "                   INDEX    STRESS     FROM                            \n"
       "           DEPTH     PI      RATIO     CPT                             \n"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "run/run.h"
 #include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/icp_mtd.h"
 #include "methods/offshore_run.h"
 #include "methods/soil_profile.h"
+#include "run/run.h"
 
 namespace corvex {
 namespace {
@@ -106,9 +106,8 @@ TEST_F(OffshoreRun, AllNineMethodsWriteTheirBlocksInOrder) {
 
   // Block order: user-specified, FHWA, USACE, Lambda, API, NGI, ICP/MTD, Fugro, UWA. Each
   // block's skin friction column is that method's.
-  const int order[] = {kMethodUserSpecified, kMethodFhwa,  kMethodUsace,
-                       kMethodLambda,        kMethodApi,   kMethodNgi,
-                       kMethodIcpMtd,        kMethodFugro, kMethodUwa};
+  const int order[] = {kMethodUserSpecified, kMethodFhwa,   kMethodUsace, kMethodLambda, kMethodApi,
+                       kMethodNgi,           kMethodIcpMtd, kMethodFugro, kMethodUwa};
   const ComputationState& c = state_->computation;
   for (int b = 0; b < 9; ++b) {
     for (int r = 1; r <= rows; ++r) {
@@ -208,14 +207,14 @@ std::unique_ptr<RunState> sandColumn(double tableQcPsf, bool withCpt) {
 //   else 2.8 * pa * N = 2.8 * 2.088555 * 20 = 116.9591 (friction rules)
 //                    or 2.8 * 2.1168 * 20 = 118.5408 (end-bearing rules).
 TEST(OffshoreConeResistance, TableThenCptFileThenBlowCount) {
-  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(150000.0, true), 11, 2.088555).coneResistance,
-              150.0, 1e-9);
+  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(150000.0, true), 11, 2.088555).coneResistance, 150.0,
+              1e-9);
   EXPECT_NEAR(offshoreIncrementOf(*sandColumn(0.0, true), 11, 2.088555).coneResistance, 150.0,
               1e-9);
-  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(0.0, false), 11, 2.088555).coneResistance,
-              116.9591, 1e-4);
-  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(0.0, false), 11, 2.1168).coneResistance,
-              118.5408, 1e-4);
+  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(0.0, false), 11, 2.088555).coneResistance, 116.9591,
+              1e-4);
+  EXPECT_NEAR(offshoreIncrementOf(*sandColumn(0.0, false), 11, 2.1168).coneResistance, 118.5408,
+              1e-4);
 }
 
 // The wall of an open pile bears on qc for the cone-based methods: annulus area
@@ -246,8 +245,8 @@ TEST(OffshoreConeResistance, NegativePlasticityIndexIsNotedOnce) {
   buildSegmentTable(*state);
   buildDepthRows(*state);
   computeSoilProfile(*state);
-  const fs::path path = fs::temp_directory_path() /
-                        ("corvex_offshore_pi_" + std::to_string(::getpid()) + ".cx6o");
+  const fs::path path =
+      fs::temp_directory_path() / ("corvex_offshore_pi_" + std::to_string(::getpid()) + ".cx6o");
   state->context.report.open(path);
   computeIcpMtdUnitResistance(*state);
   state->context.report.close();

@@ -67,9 +67,10 @@ PlotTokens readPlotTokens(const fs::path& file) {
 class OnshoreRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("corvex_onshore_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        fs::temp_directory_path() /
+        ("corvex_onshore_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
     previous_ = fs::current_path();
   }
@@ -135,14 +136,15 @@ class OnshoreRun : public ::testing::Test {
     EXPECT_EQ(static_cast<int>(v[3]), expectedTz);
     std::size_t at = 4;
     const std::size_t methodTokens = static_cast<std::size_t>(5 * nm * np);
-    std::vector<double> blocks(v.begin() + 4, v.begin() + static_cast<long>(std::min(v.size(), at + methodTokens)));
+    std::vector<double> blocks(
+        v.begin() + 4, v.begin() + static_cast<long>(std::min(v.size(), at + methodTokens)));
     at += methodTokens;
     EXPECT_LT(at, v.size());
     if (at >= v.size()) return blocks;
     const auto ntz = static_cast<std::size_t>(v[at]);
-    at += 1 + ntz * 23;       // header (3) and 10 points (2 each) per curve
+    at += 1 + ntz * 23;                           // header (3) and 10 points (2 each) per curve
     at += 9u * static_cast<std::size_t>(np) * 3;  // load distribution
-    at += 9u * 4;             // load-settlement points
+    at += 9u * 4;                                 // load-settlement points
     if (extraDepths) {
       EXPECT_LT(at, v.size());
       if (at >= v.size()) return blocks;

@@ -41,12 +41,10 @@ TEST(QwCurve, UsaceSandIsNotCappedAndItsExponentFollowsTheFrictionAngle) {
     double lastRatio;
   };
   const Case cases[] = {
-      {1.0, 30.0, 1.290994},  // sqrt(1.666667)
-      {1.0, 31.0, 1.290994},
-      {1.0, 35.0, 1.185429},  // 1.666667^0.333 (1/3 would give 1.185631)
-      {3.0, 35.0, 1.185429},  // silt follows the sand rule
-      {1.0, 38.0, 1.185429},
-      {1.0, 40.0, 1.136219},  // 1.666667^0.25
+      {1.0, 30.0, 1.290994},                         // sqrt(1.666667)
+      {1.0, 31.0, 1.290994}, {1.0, 35.0, 1.185429},  // 1.666667^0.333 (1/3 would give 1.185631)
+      {3.0, 35.0, 1.185429},                         // silt follows the sand rule
+      {1.0, 38.0, 1.185429}, {1.0, 40.0, 1.136219},  // 1.666667^0.25
   };
   for (const Case& c : cases) {
     QwCurve curve;
@@ -72,9 +70,9 @@ TEST(QwCurve, OtherMethodsScaleWithDiameterAndQp) {
   in.diameter = 24.0;
   QwCurve c;
   buildQwCurve(c, in);
-  EXPECT_NEAR(c.w[2], 0.012, 1e-15);   // 0.0005 x 24
-  EXPECT_DOUBLE_EQ(c.q[2], 31250.0);   // 0.0625 x 500000
-  EXPECT_NEAR(c.w[8], 2.4, 1e-12);     // 0.1 x 24 at Qp
+  EXPECT_NEAR(c.w[2], 0.012, 1e-15);  // 0.0005 x 24
+  EXPECT_DOUBLE_EQ(c.q[2], 31250.0);  // 0.0625 x 500000
+  EXPECT_NEAR(c.w[8], 2.4, 1e-12);    // 0.1 x 24 at Qp
   EXPECT_DOUBLE_EQ(c.q[8], 500000.0);
   EXPECT_DOUBLE_EQ(c.q[10], 500000.0);
   // Tip load at 0.0001 in, on the first segment: 500000 x 0.0625 x 0.0001 / 0.012 = 260.4167 lb.

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "run/run.h"
 #include "reference_projects.h"
+#include "run/run.h"
 #include "run_fixture.h"
 
 namespace corvex {
@@ -74,7 +74,8 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
     const std::string x = k < a.size() ? a[k] : "<end of file>";
     const std::string y = k < b.size() ? b[k] : "<end of file>";
-    if (x != y) return "line " + std::to_string(k + 1) + "\n  expected: " + x + "\n  actual:   " + y;
+    if (x != y)
+      return "line " + std::to_string(k + 1) + "\n  expected: " + x + "\n  actual:   " + y;
   }
   return "line ends differ";
 }

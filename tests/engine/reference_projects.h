@@ -45,8 +45,8 @@ class ReferenceRandom {
 // A number written with `decimals` decimals, as a user types it.
 inline std::string decimalText(double value, int decimals) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                 decimals);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   (void)ec;
   return std::string(buffer, end);
 }
@@ -54,16 +54,16 @@ inline std::string decimalText(double value, int decimals) {
 // What one generated project varies.
 struct ProjectShape {
   bool si = false;
-  int tzMethod = 4;         // 1..9, project switch order
-  int increments = 40;      // wanted number of computation increments
-  int cptPoints = 0;        // 0..1000
-  int layers = 4;           // soil layers (two profile points each)
+  int tzMethod = 4;     // 1..9, project switch order
+  int increments = 40;  // wanted number of computation increments
+  int cptPoints = 0;    // 0..1000
+  int layers = 4;       // soil layers (two profile points each)
   int printInterval = 1;
   bool tension = false;
-  int pileType = 1;         // 1 pipe, 2 timber, 3 precast, 5 uniform taper, 6 H, 7 monotube taper
+  int pileType = 1;  // 1 pipe, 2 timber, 3 precast, 5 uniform taper, 6 H, 7 monotube taper
   bool precastPerimeter = false;  // pile type 3 given by perimeter and tip area
   int extraDepths = 0;
-  int areaMode = 0;         // 0 from the section, 1 constant, 2 table
+  int areaMode = 0;  // 0 from the section, 1 constant, 2 table
   int plugMode = 0;
   int criticalDepthMode = 0;
   bool offshore = false;
@@ -77,9 +77,9 @@ struct ProjectShape {
 inline ReferenceProject generatedProject(const std::string& name, const ProjectShape& s,
                                          uint64_t seed) {
   ReferenceRandom rnd(seed);
-  const double lengthUnit = s.si ? 0.3048 : 1.0;  // m or ft
+  const double lengthUnit = s.si ? 0.3048 : 1.0;   // m or ft
   const double stressUnit = s.si ? 0.04788 : 1.0;  // kPa or psf
-  const double weightUnit = s.si ? 0.1571 : 1.0;  // kN/m3 or pcf
+  const double weightUnit = s.si ? 0.1571 : 1.0;   // kN/m3 or pcf
   const double diameterUnit = s.si ? 25.4 : 1.0;   // mm or in
   auto t = [](double v, int d = 2) { return decimalText(v, d); };
 
@@ -93,7 +93,8 @@ inline ReferenceProject generatedProject(const std::string& name, const ProjectS
   const double perimeter = noncircular ? rnd.real(50.0, 80.0) * diameterUnit : 0.0;
   const double tipArea = noncircular ? (s.si ? rnd.real(0.05, 0.15) : rnd.real(80.0, 200.0)) : 0.0;
   const double modulus = s.si ? 200000000.0 : 29000000.0;
-  const double taper = (s.pileType == 5 || s.pileType == 7 || s.pileType == 2) ? rnd.real(0.3, 1.2) : 0.0;
+  const double taper =
+      (s.pileType == 5 || s.pileType == 7 || s.pileType == 2) ? rnd.real(0.3, 1.2) : 0.0;
 
   std::vector<int> methods(10, 0);
   for (int m = 1; m <= 9; ++m) methods[m] = rnd.chance(60) ? 1 : 0;
@@ -112,9 +113,10 @@ inline ReferenceProject generatedProject(const std::string& name, const ProjectS
   } else {
     p += "0 0 \r\n";
   }
-  p += t(s.zeroFriction ? rnd.real(1.0, 6.0) * lengthUnit : 0.0) + " " + t(std::floor(dz * 10000.0) / 10000.0, 4) + " " +
-       std::to_string(s.pileType) + " " + t(taper) + " " + std::to_string(s.tzMethod) + " " +
-       (s.offshore ? "1" : "0") + " " + (s.reducedCurves ? "1" : "0") + " \r\n";
+  p += t(s.zeroFriction ? rnd.real(1.0, 6.0) * lengthUnit : 0.0) + " " +
+       t(std::floor(dz * 10000.0) / 10000.0, 4) + " " + std::to_string(s.pileType) + " " +
+       t(taper) + " " + std::to_string(s.tzMethod) + " " + (s.offshore ? "1" : "0") + " " +
+       (s.reducedCurves ? "1" : "0") + " \r\n";
   for (int m = 1; m <= 9; ++m) p += std::to_string(methods[m]) + " ";
   p += "\r\n";
   const double constantArea = s.si ? rnd.real(0.01, 0.05) : rnd.real(15.0, 60.0);
@@ -122,7 +124,8 @@ inline ReferenceProject generatedProject(const std::string& name, const ProjectS
 
   double top = 0.0;
   for (int layer = 0; layer < s.layers; ++layer) {
-    const double bottom = layer + 1 == s.layers ? depth : top + depth / s.layers * rnd.real(0.6, 1.3);
+    const double bottom =
+        layer + 1 == s.layers ? depth : top + depth / s.layers * rnd.real(0.6, 1.3);
     const int soil = rnd.chance(10) ? 3 : rnd.integer(1, 2);
     const double weight = rnd.real(50.0, 70.0) * weightUnit;
     const double phi = rnd.real(26.0, 38.0);
@@ -144,17 +147,19 @@ inline ReferenceProject generatedProject(const std::string& name, const ProjectS
              " " + t(rnd.real(10.0, 45.0)) + " " + t(qc * 0.3) + " " + t(user) + " " + t(userEnd) +
              " " + t(sideFactor) + " 1 \r\n";
       } else {
-        p += t(at) + " " + std::to_string(soil) + " " + t(k) + " " + t(weight) + " " + t(phi) + " " +
-             t(nq) + " \r\n";
+        p += t(at) + " " + std::to_string(soil) + " " + t(k) + " " + t(weight) + " " + t(phi) +
+             " " + t(nq) + " \r\n";
         p += t(maxSide) + " " + t(maxEnd) + " 0 " + t(blows) + " 0 0 " + t(qc) + " " + t(user) +
-             " " + t(userEnd) + " " + t(sideFactor) + " " + (rnd.chance(20) ? "0.9" : "1") + " \r\n";
+             " " + t(userEnd) + " " + t(sideFactor) + " " + (rnd.chance(20) ? "0.9" : "1") +
+             " \r\n";
       }
     }
     top = bottom;
   }
   if (s.extraDepths > 0) {
     p += "1 \r\n" + std::to_string(s.extraDepths) + " \r\n";
-    for (int k = 1; k <= s.extraDepths; ++k) p += t((length - stickUp) * k / (s.extraDepths + 1)) + " \r\n";
+    for (int k = 1; k <= s.extraDepths; ++k)
+      p += t((length - stickUp) * k / (s.extraDepths + 1)) + " \r\n";
   } else {
     p += "0 \r\n";
   }
@@ -209,48 +214,98 @@ inline std::vector<ReferenceProject> generatedReferenceProjects() {
   }
   // Loading, section and option variants.
   {
-    ProjectShape s; s.tension = true; s.extraDepths = 3; s.increments = 30;
+    ProjectShape s;
+    s.tension = true;
+    s.extraDepths = 3;
+    s.increments = 30;
     add("tension_extra_en", s);
-    s.si = true; s.tzMethod = 1; s.offshore = true; s.cptPoints = 25;
+    s.si = true;
+    s.tzMethod = 1;
+    s.offshore = true;
+    s.cptPoints = 25;
     add("tension_offshore_si", s);
   }
   {
-    ProjectShape s; s.pileType = 6; s.increments = 25; s.areaMode = 1;
+    ProjectShape s;
+    s.pileType = 6;
+    s.increments = 25;
+    s.areaMode = 1;
     add("hpile_noncircular_en", s);
-    s.pileType = 3; s.precastPerimeter = true; s.si = true; s.tzMethod = 2;
+    s.pileType = 3;
+    s.precastPerimeter = true;
+    s.si = true;
+    s.tzMethod = 2;
     add("precast_square_si", s);
   }
   for (int type : {2, 5, 7}) {
-    ProjectShape s; s.pileType = type; s.increments = 35; s.tzMethod = type == 5 ? 3 : 4;
-    s.areaMode = 2; s.extraDepths = type == 7 ? 5 : 0; s.si = type == 5;
+    ProjectShape s;
+    s.pileType = type;
+    s.increments = 35;
+    s.tzMethod = type == 5 ? 3 : 4;
+    s.areaMode = 2;
+    s.extraDepths = type == 7 ? 5 : 0;
+    s.si = type == 5;
     add("taper_type" + std::to_string(type), s);
   }
   {
-    ProjectShape s; s.enhancedEnd = true; s.zeroFriction = true; s.drainedClay = true;
-    s.increments = 45; s.plugMode = 0; s.offshore = true; s.tzMethod = 7; s.cptPoints = 1000;
+    ProjectShape s;
+    s.enhancedEnd = true;
+    s.zeroFriction = true;
+    s.drainedClay = true;
+    s.increments = 45;
+    s.plugMode = 0;
+    s.offshore = true;
+    s.tzMethod = 7;
+    s.cptPoints = 1000;
     add("enhanced_end_cpt1000", s);
   }
   {
-    ProjectShape s; s.increments = 1; s.layers = 1;
+    ProjectShape s;
+    s.increments = 1;
+    s.layers = 1;
     add("one_increment", s);
-    s.increments = 2; s.si = true; s.tzMethod = 1;
+    s.increments = 2;
+    s.si = true;
+    s.tzMethod = 1;
     add("two_increments_si", s);
   }
   {
-    ProjectShape s; s.increments = 100; s.printInterval = 5; s.offshore = true; s.tzMethod = 6;
-    s.cptPoints = 200; s.layers = 8;
+    ProjectShape s;
+    s.increments = 100;
+    s.printInterval = 5;
+    s.offshore = true;
+    s.tzMethod = 6;
+    s.cptPoints = 200;
+    s.layers = 8;
     add("increments100_offshore", s);
   }
   {
-    ProjectShape s; s.increments = 250; s.printInterval = 10; s.si = true; s.layers = 12;
-    s.offshore = true; s.tzMethod = 9; s.cptPoints = 600; s.extraDepths = 4;
+    ProjectShape s;
+    s.increments = 250;
+    s.printInterval = 10;
+    s.si = true;
+    s.layers = 12;
+    s.offshore = true;
+    s.tzMethod = 9;
+    s.cptPoints = 600;
+    s.extraDepths = 4;
     add("increments250_si", s);
   }
   {
-    ProjectShape s; s.increments = 500; s.printInterval = 20; s.layers = 20; s.offshore = true;
-    s.tzMethod = 8; s.cptPoints = 1000; s.tension = false;
+    ProjectShape s;
+    s.increments = 500;
+    s.printInterval = 20;
+    s.layers = 20;
+    s.offshore = true;
+    s.tzMethod = 8;
+    s.cptPoints = 1000;
+    s.tension = false;
     add("increments500_offshore", s);
-    s.si = true; s.tzMethod = 3; s.offshore = false; s.cptPoints = 0; s.tension = true;
+    s.si = true;
+    s.tzMethod = 3;
+    s.offshore = false;
+    s.cptPoints = 0;
+    s.tension = true;
     add("increments500_tension_si", s);
   }
   return list;

@@ -49,7 +49,10 @@ class TempFolderTest : public ::testing::Test {
 
   // names.dat with the identification lines and the four paths of project `base` in the folder.
   void writeHandoff(const std::string& base, int lines = 8) {
-    const std::string all[8] = {"2014.6.7", "Test Office", "Soil Section, Bay 3", "4711",
+    const std::string all[8] = {"2014.6.7",
+                                "Test Office",
+                                "Soil Section, Bay 3",
+                                "4711",
                                 (folder_ / (base + ".cx6d")).string(),
                                 (folder_ / (base + ".cx6o")).string(),
                                 (folder_ / (base + ".cx6p")).string(),
@@ -70,12 +73,12 @@ struct ProjectText {
   std::string printInterval = "1";
   std::string section = "0 0 24 23 29000000 50 0";  // perimeter, tip area, OD, ID, E, TL, PSL
   std::string enhancedEnd = "0 0";
-  std::string options = "0 0.5 1 0 4 0 0";  // ZFL, DZ, pile type, taper, t-z method, offshore, reduced
+  std::string options =
+      "0 0.5 1 0 4 0 0";  // ZFL, DZ, pile type, taper, t-z method, offshore, reduced
   std::string methods = "0 0 0 1 0 0 0 0 0";
   std::string deepest = "60";
-  std::vector<std::string> points = {
-      "0.0 1 1 60 30 20", "1700 100000 0.0 25 0.0 0.0 0 0 0 1 1",
-      "60 1 1 60 30 20",  "0 0 0.0 30 0.0 0.0 0 0 0 1 1"};
+  std::vector<std::string> points = {"0.0 1 1 60 30 20", "1700 100000 0.0 25 0.0 0.0 0 0 0 1 1",
+                                     "60 1 1 60 30 20", "0 0 0.0 30 0.0 0.0 0 0 0 1 1"};
   std::vector<std::string> extra = {"0"};
   std::string loading = "0 1";
   std::string plug = "0 0";

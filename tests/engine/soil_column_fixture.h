@@ -16,23 +16,23 @@ struct Layer {
   double top = 0.0;
   double bottom = 0.0;
   double soilType = 1.0;
-  double gamma = 0.0;   // pcf
+  double gamma = 0.0;  // pcf
   double k = 0.0;
   double phi = 0.0;
   double nq = 0.0;
-  double su = 0.0;      // ksf
-  double sur = 0.0;     // ksf
+  double su = 0.0;   // ksf
+  double sur = 0.0;  // ksf
   double fmax = kNoLimit;
   double qmax = kNoLimit;
   double blowCount = 0.0;
-  double qc = 0.0;      // psf
+  double qc = 0.0;  // psf
 };
 
 struct Pile {
-  double od = 12.0;          // in
-  double id = 0.0;           // in
-  double embedded = 20.0;    // ft
-  double dz = 1.0;           // ft
+  double od = 12.0;        // in
+  double id = 0.0;         // in
+  double embedded = 20.0;  // ft
+  double dz = 1.0;         // ft
 };
 
 inline std::unique_ptr<RunState> makeColumn(std::initializer_list<Layer> layers, Pile pile) {

@@ -89,18 +89,19 @@ TEST(SoilProfile, MissingUndrainedStrengthFromConeResistance) {
 }
 
 TEST(PhiFromN, ChartRegions) {
-  struct Case { double n, psi, phi; };
+  struct Case {
+    double n, psi, phi;
+  };
   const Case cases[] = {
-      {10, 10, 35.0},    // 38 - (38 - 32) * 10/20
-      {4, 10, 32.0},     // A = 34: 34 - 0.5 * (34 - 30)
-      {20, 20, 36.0},    // 20 psi follows the first rule: curve B
-      {30, 10, 42.0},    // B = 39: 39 + 10 * (45 - 39) / 20
-      {30, 30, 37.5},    // 39 - 10 * (39 - 36) / 20
-      {8, 30, 31.0},     // 30 + 0.5 * (8 - 6)
-      {60, 30, 42.5},    // C = 40: 40 + 10 * (45 - 40) / 20
-      {95, 30, 50.0},
-      {50, 40, 39.0},    // 40 psi: curve C
-      {12.5, 60, 31.5},  // curve C between 10 and 15
+      {10, 10, 35.0},                    // 38 - (38 - 32) * 10/20
+      {4, 10, 32.0},                     // A = 34: 34 - 0.5 * (34 - 30)
+      {20, 20, 36.0},                    // 20 psi follows the first rule: curve B
+      {30, 10, 42.0},                    // B = 39: 39 + 10 * (45 - 39) / 20
+      {30, 30, 37.5},                    // 39 - 10 * (39 - 36) / 20
+      {8, 30, 31.0},                     // 30 + 0.5 * (8 - 6)
+      {60, 30, 42.5},                    // C = 40: 40 + 10 * (45 - 40) / 20
+      {95, 30, 50.0},   {50, 40, 39.0},  // 40 psi: curve C
+      {12.5, 60, 31.5},                  // curve C between 10 and 15
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(PhiFromN(c.n, c.psi), c.phi, 1e-9) << "N " << c.n << " at " << c.psi << " psi";
@@ -142,7 +143,8 @@ TEST(CriticalDepth, ThresholdNeverReachedLeavesTheStressUnlimited) {
   auto s = makeColumn({sand(0, 20, 60, 30)}, Pile{});
   s->input.criticalDepthMode = 1;
   prepare(*s);
-  for (int n = 1; n <= 40; ++n) EXPECT_DOUBLE_EQ(s->computation.SigmaVc[n], s->computation.SigmaV[n]);
+  for (int n = 1; n <= 40; ++n)
+    EXPECT_DOUBLE_EQ(s->computation.SigmaVc[n], s->computation.SigmaV[n]);
 }
 
 TEST(CriticalDepth, DensityModeWithClayAtTheSurface) {

@@ -74,11 +74,9 @@ std::vector<std::string> wordsOf(const std::string& line) {
 // The heading text of each method's table in the report, by the key the manual uses.
 const std::map<std::string, std::string>& methodHeadings() {
   static const std::map<std::string, std::string> headings = {
-      {"USER", "* GENERAL METHOD *"},   {"FHWA", "FED. HWY. METHOD"},
-      {"USACE", "ARMY CORPS METHOD"},   {"LAMBDA", "LAMBDA 2 METHOD"},
-      {"API", "API RP-2A (1994)"},      {"NGI", "(NGI) METHOD"},
-      {"ICP", "(MTD) METHOD"},          {"FUGRO", "(FUGRO) METHOD"},
-      {"UWA", "(UWA) METHOD"}};
+      {"USER", "* GENERAL METHOD *"}, {"FHWA", "FED. HWY. METHOD"}, {"USACE", "ARMY CORPS METHOD"},
+      {"LAMBDA", "LAMBDA 2 METHOD"},  {"API", "API RP-2A (1994)"},  {"NGI", "(NGI) METHOD"},
+      {"ICP", "(MTD) METHOD"},        {"FUGRO", "(FUGRO) METHOD"},  {"UWA", "(UWA) METHOD"}};
   return headings;
 }
 
@@ -215,7 +213,8 @@ TEST_F(TechnicalManualTest, QuotedNumbersEqualTheProgramsOutput) {
 TEST_F(TechnicalManualTest, EveryMethodHasAWorkedRow) {
   const auto numbers = quotedNumbers(testing::readFile(kManual));
   std::set<std::string> covered;
-  for (const QuotedNumber& number : numbers) covered.insert(number.at("method") + "/" + number.at("column"));
+  for (const QuotedNumber& number : numbers)
+    covered.insert(number.at("method") + "/" + number.at("column"));
   for (const auto& [method, heading] : methodHeadings()) {
     for (const char* column : {"skin", "end", "total", "unit"}) {
       EXPECT_TRUE(covered.contains(method + "/" + column)) << method << " " << column;

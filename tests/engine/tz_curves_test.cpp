@@ -56,10 +56,9 @@ TEST(TzCurveShapes, UsaceSandModulusFollowsTheFrictionAngle) {
     double phi;
     double g;
   };
-  const Case cases[] = {{25.0, 6000.0},   {28.0, 6000.0},   {30.0, 8666.6},
-                        {31.0, 9999.9},   {31.5, 10000.0},  {33.0, 11333.3},
-                        {34.0, 12666.6},  {34.5, 14000.0},  {36.0, 15333.3},
-                        {38.0, 17999.9},  {40.0, 18000.0}};
+  const Case cases[] = {{25.0, 6000.0},  {28.0, 6000.0},  {30.0, 8666.6},  {31.0, 9999.9},
+                        {31.5, 10000.0}, {33.0, 11333.3}, {34.0, 12666.6}, {34.5, 14000.0},
+                        {36.0, 15333.3}, {38.0, 17999.9}, {40.0, 18000.0}};
   for (const Case& c : cases) EXPECT_NEAR(usaceSandModulus(c.phi), c.g, 1e-9) << c.phi;
 }
 
@@ -173,8 +172,8 @@ std::unique_ptr<RunState> stateWithProfile(std::initializer_list<std::array<doub
 }
 
 TEST(TzCurveList, ThreeCurvesPerIntervalWithTypeAndFrictionAngle) {
-  auto state = stateWithProfile({{0.0, 1.0, 30.0}, {10.0, 1.0, 34.0}, {10.0, 2.0, 0.0},
-                                 {20.0, 2.0, 0.0}});
+  auto state =
+      stateWithProfile({{0.0, 1.0, 30.0}, {10.0, 1.0, 34.0}, {10.0, 2.0, 0.0}, {20.0, 2.0, 0.0}});
   CurvePile pile{true, false, 24.0, 0.0};
   std::string reason;
   ASSERT_TRUE(buildTzCurveList(state->settlement, state->input, pile, reason));

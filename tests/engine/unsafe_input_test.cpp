@@ -85,10 +85,12 @@ TEST_F(UnsafeInputTest, RefusedValuesEndTheRunWithTheirReason) {
        "The total pile length (0 FT.) must be greater than zero."},
       {"negative total length", [](ProjectText& p) { p.section = "0 0 24 23 29000000 -10 0"; },
        "The total pile length (-10 FT.) must be greater than zero."},
-      {"stick-up longer than the pile", [](ProjectText& p) { p.section = "0 0 24 23 29000000 50 1e30"; },
+      {"stick-up longer than the pile",
+       [](ProjectText& p) { p.section = "0 0 24 23 29000000 50 1e30"; },
        "The embedded pile length (total length 50 FT. less stick-up 1e+30 FT.) must be greater "
        "than zero."},
-      {"stick-up as long as the pile", [](ProjectText& p) { p.section = "0 0 24 23 29000000 50 50"; },
+      {"stick-up as long as the pile",
+       [](ProjectText& p) { p.section = "0 0 24 23 29000000 50 50"; },
        "The embedded pile length (total length 50 FT. less stick-up 50 FT.) must be greater "
        "than zero."},
       {"negative stick-up", [](ProjectText& p) { p.section = "0 0 24 23 29000000 50 -2"; },
@@ -108,7 +110,8 @@ TEST_F(UnsafeInputTest, RefusedValuesEndTheRunWithTheirReason) {
       {"huge inside diameter", [](ProjectText& p) { p.section = "0 0 24 1e300 29000000 50 0"; },
        "The inside diameter of the pile (1e+300 IN.) must be less than the outside diameter "
        "(24 IN.)."},
-      {"inside diameter equal to the outside", [](ProjectText& p) { p.section = "0 0 24 24 29000000 50 0"; },
+      {"inside diameter equal to the outside",
+       [](ProjectText& p) { p.section = "0 0 24 24 29000000 50 0"; },
        "The inside diameter of the pile (24 IN.) must be less than the outside diameter (24 IN.)."},
       {"negative inside diameter", [](ProjectText& p) { p.section = "0 0 24 -1 29000000 50 0"; },
        "The inside diameter of the pile (-1 IN.) must not be negative."},
@@ -119,7 +122,8 @@ TEST_F(UnsafeInputTest, RefusedValuesEndTheRunWithTheirReason) {
        "The depth increment must be greater than zero."},
       {"infinite diameter", [](ProjectText& p) { p.section = "0 0 inf 23 29000000 50 0"; },
        "Malformed value \"inf\" in record 5 (pile section), line 5 of the input file."},
-      {"diameter beyond the number range", [](ProjectText& p) { p.section = "0 0 1e999 23 29000000 50 0"; },
+      {"diameter beyond the number range",
+       [](ProjectText& p) { p.section = "0 0 1e999 23 29000000 50 0"; },
        "Malformed value \"1e999\" in record 5 (pile section), line 5 of the input file."},
       {"huge values in every soil field", [](ProjectText& p) { p = hugeSoilValues(); },
        "The API RP 2A unit side friction is not a finite number at a depth of 0 FT."},
@@ -158,8 +162,8 @@ TEST_F(UnsafeInputTest, UnitFlagOtherThanOneOrTwoIsWrittenAsSi) {
   project.units = "3";
   project.section = "0 0 600 580 200000000 15 0";
   project.deepest = "20";
-  project.points = {"0.0 1 1 9 30 20", "80 4800 0.0 25 0.0 0.0 0 0 0 1 1",
-                    "20 1 1 9 30 20", "0 0 0.0 30 0.0 0.0 0 0 0 1 1"};
+  project.points = {"0.0 1 1 9 30 20", "80 4800 0.0 25 0.0 0.0 0 0 0 1 1", "20 1 1 9 30 20",
+                    "0 0 0.0 30 0.0 0.0 0 0 0 1 1"};
   ASSERT_EQ(run(project), 0);
   const auto header = linesOf(plot()).front();
   EXPECT_EQ(header.substr(12, 6), "     2") << header;

@@ -16,9 +16,12 @@ namespace {
 double tanDeg(double d) { return std::tan(d * std::numbers::pi / 180.0); }
 
 TEST(UsaceRules, InterfaceAngleByPileType) {
-  struct Case { int pileType; double expected; };
-  const std::array<Case, 8> cases{{
-      {1, 24.0}, {2, 28.8}, {3, 30.4}, {4, 24.0}, {5, 24.0}, {6, 28.0}, {7, 24.0}, {9, 27.0}}};
+  struct Case {
+    int pileType;
+    double expected;
+  };
+  const std::array<Case, 8> cases{
+      {{1, 24.0}, {2, 28.8}, {3, 30.4}, {4, 24.0}, {5, 24.0}, {6, 28.0}, {7, 24.0}, {9, 27.0}}};
   for (const Case& c : cases) {
     EXPECT_NEAR(usaceInterfaceAngle(c.pileType, 32.0), c.expected, 1e-12) << c.pileType;
   }
@@ -33,10 +36,19 @@ TEST(UsaceRules, LateralCoefficientReplacement) {
 }
 
 TEST(UsaceRules, ClayAdhesion) {
-  struct Case { double su; bool english; double expected; };
-  const std::array<Case, 8> cases{{{0.5, true, 1.0}, {1.0, true, 0.75}, {1.5, true, 0.5},
-                                   {3.0, true, 0.5}, {24.0, false, 1.0}, {48.0, false, 0.75},
-                                   {72.0, false, 0.5}, {100.0, false, 0.5}}};
+  struct Case {
+    double su;
+    bool english;
+    double expected;
+  };
+  const std::array<Case, 8> cases{{{0.5, true, 1.0},
+                                   {1.0, true, 0.75},
+                                   {1.5, true, 0.5},
+                                   {3.0, true, 0.5},
+                                   {24.0, false, 1.0},
+                                   {48.0, false, 0.75},
+                                   {72.0, false, 0.5},
+                                   {100.0, false, 0.5}}};
   for (const Case& c : cases) {
     EXPECT_NEAR(usaceClayAlpha(c.su, c.english), c.expected, 1e-12) << c.su;
   }
@@ -177,7 +189,7 @@ TEST(UsaceRoutine, ModeZeroRowBelowTheCriticalDepth) {
   const MethodResults& m = state->computation.methods[kMethodUsace];
   EXPECT_NEAR(m.outsideFriction[2 * 15 - 1], 0.2485281, 1e-7);
   EXPECT_NEAR(m.outsideFriction[2 * 15], 0.2485281, 1e-7);
-  EXPECT_NEAR(m.reportedFriction[16], 0.2485281, 1e-7);       // row at 15 ft
+  EXPECT_NEAR(m.reportedFriction[16], 0.2485281, 1e-7);          // row at 15 ft
   EXPECT_NEAR(m.reportedFriction[6], 0.3 * tanDeg(22.5), 1e-9);  // above it: 0.06·5 ksf
   EXPECT_NEAR(m.skinFriction[21], 11.71160, 1e-5);
   // With API selected too, K = 1.25 in compression.

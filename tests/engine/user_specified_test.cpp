@@ -12,7 +12,8 @@ namespace corvex {
 namespace {
 
 std::vector<UserIncrement> layers(int count, double fu, double qu) {
-  return std::vector<UserIncrement>(static_cast<std::size_t>(count), UserIncrement{fu, qu, 1.0, 1.0});
+  return std::vector<UserIncrement>(static_cast<std::size_t>(count),
+                                    UserIncrement{fu, qu, 1.0, 1.0});
 }
 
 // fu = 1 ksf on a 12-in pile, Δz = 1 ft: QS(i) = π·1 ft·1 ksf·1 ft·(i − 1) kips.
@@ -52,7 +53,7 @@ TEST(UserSpecified, MetricNoncircularTipArea) {
   std::array<double, 3> end{};
   std::array<double, 3> unit{};
   computeUserSpecifiedRows(pile, column, skin, end, unit);
-  EXPECT_NEAR(end[0], 160.0, 1e-9);                        // 0.16 m² · 1000 kPa
+  EXPECT_NEAR(end[0], 160.0, 1e-9);                              // 0.16 m² · 1000 kPa
   EXPECT_NEAR(skin[2], 2.0 * 3.14159 * 0.4 * 50.0 * 0.5, 1e-9);  // two 0.5-m steps
 }
 

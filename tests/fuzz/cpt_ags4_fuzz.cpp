@@ -9,12 +9,12 @@
 
 using namespace corvex;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    try {
-        for (const TCptSounding& s : ReadAgs4Cpt(std::string_view(reinterpret_cast<const char*>(data), size)))
-            if (s.Points.empty()) __builtin_trap(); // every sounding handed back has points
-    } catch (const ECptFileError&) {
-    }
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    for (const TCptSounding& s :
+         ReadAgs4Cpt(std::string_view(reinterpret_cast<const char*>(data), size)))
+      if (s.Points.empty()) __builtin_trap();  // every sounding handed back has points
+  } catch (const ECptFileError&) {
+  }
+  return 0;
 }

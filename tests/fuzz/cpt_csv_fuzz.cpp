@@ -10,22 +10,21 @@
 
 using namespace corvex;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    ReadCsvCpt(text);
+  } catch (const ECptFileError&) {
+  }
+  if (size > 0) {
+    TCsvColumnChoice choice;
+    choice.DepthColumn = data[0] % 4 - 1;
+    choice.QcColumn = data[0] / 4 % 4 - 1;
+    choice.QcUnit = data[0] & 0x80 ? "ksf" : "";
     try {
-        ReadCsvCpt(text);
+      ReadCsvCpt(text.substr(1), choice);
     } catch (const ECptFileError&) {
     }
-    if (size > 0) {
-        TCsvColumnChoice choice;
-        choice.DepthColumn = data[0] % 4 - 1;
-        choice.QcColumn = data[0] / 4 % 4 - 1;
-        choice.QcUnit = data[0] & 0x80 ? "ksf" : "";
-        try {
-            ReadCsvCpt(text.substr(1), choice);
-        } catch (const ECptFileError&) {
-        }
-    }
-    return 0;
+  }
+  return 0;
 }

@@ -9,12 +9,11 @@
 
 using namespace corvex;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    try {
-        const TCptSounding s = ReadGefCpt(std::string_view(reinterpret_cast<const char*>(data), size));
-        if (s.Points.empty()) __builtin_trap(); // the reader promises points or a refusal
-    } catch (const ECptFileError&) {
-    }
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    const TCptSounding s = ReadGefCpt(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (s.Points.empty()) __builtin_trap();  // the reader promises points or a refusal
+  } catch (const ECptFileError&) {
+  }
+  return 0;
 }

@@ -3,9 +3,8 @@
 #include "engine_run.h"
 #include "word_mutator.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    const corvex::fuzz::TwoFiles files = corvex::fuzz::SplitAtNul(data, size);
-    corvex::fuzz::RunEngine(files.first, files.hasSecond ? &files.second : nullptr);
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const corvex::fuzz::TwoFiles files = corvex::fuzz::SplitAtNul(data, size);
+  corvex::fuzz::RunEngine(files.first, files.hasSecond ? &files.second : nullptr);
+  return 0;
 }

@@ -6,31 +6,30 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "word_mutator.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "results/plot_reader.h"
+#include "word_mutator.h"
 
 using namespace corvex;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    using namespace corvex::fuzz;
-    const TwoFiles files = SplitAtNul(data, size);
-    if (!files.hasSecond) return 0;
-    const std::string projectPath = InFolder("run.cx6d");
-    const std::string plotPath = InFolder("run.cx6p");
-    std::remove(InFolder("run.cpt").c_str());
-    WriteFile(projectPath, files.first);
-    WriteFile(plotPath, files.second);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace corvex::fuzz;
+  const TwoFiles files = SplitAtNul(data, size);
+  if (!files.hasSecond) return 0;
+  const std::string projectPath = InFolder("run.cx6d");
+  const std::string plotPath = InFolder("run.cx6p");
+  std::remove(InFolder("run.cpt").c_str());
+  WriteFile(projectPath, files.first);
+  WriteFile(plotPath, files.second);
 
-    TProjectTables tables;
-    TMessageRecorder messages;
-    TProgramData project = TProgramData::CreateFromFile(projectPath, false, tables, messages);
-    project.OffshoreEdition = 1;
-    corvex::TResultGraphs graphs;
-    corvex::TGraphPlot cptGraph;
-    corvex::ReadPlotFile(plotPath, true, graphs, project, tables, messages, {&cptGraph});
-    return 0;
+  TProjectTables tables;
+  TMessageRecorder messages;
+  TProgramData project = TProgramData::CreateFromFile(projectPath, false, tables, messages);
+  project.OffshoreEdition = 1;
+  corvex::TResultGraphs graphs;
+  corvex::TGraphPlot cptGraph;
+  corvex::ReadPlotFile(plotPath, true, graphs, project, tables, messages, {&cptGraph});
+  return 0;
 }

@@ -17,11 +17,11 @@
 #include "editors/editor_opener.h"
 #include "plots/plot_form.h"
 #include "project/message_layer.h"
+#include "qt_test_support.h"
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/project_session.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -88,7 +88,8 @@ class CptImportTest : public QObject {
     QCOMPARE(window_->Graph(TCptConversion::Qc).Lines(0).Points.size(), std::size_t(4));
     QVERIFY(window_->Graph(TCptConversion::Qc).HasWindow());
     if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR"))
-      form_->grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_window_after_import.png");
+      form_->grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") +
+                         "/cpt_window_after_import.png");
   }
 
   // AGS4 into an SI project: the second location chosen in the preview.
@@ -127,7 +128,8 @@ class CptImportTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Level (m),Resistance (MPa)\n");
-    for (int i = 1; i <= 1200; ++i) file.write(QByteArray::number(i * 0.02) + "," + QByteArray::number(1 + i * 0.01) + "\n");
+    for (int i = 1; i <= 1200; ++i)
+      file.write(QByteArray::number(i * 0.02) + "," + QByteArray::number(1 + i * 0.01) + "\n");
     file.close();
     window_->ExecImportDialog = [&](TCptImportDialog& d) {
       [&] {
@@ -162,7 +164,9 @@ class CptImportTest : public QObject {
     const QString path = dir.filePath("cut.gef");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#GEFID= 1,1,0\n#COLUMNINFO= 1, m, penetration length, 1\n#COLUMNINFO= 2, MPa, qc, 2\n#EOH=\n0.1 1\n0.2 x\n");
+    file.write(
+        "#GEFID= 1,1,0\n#COLUMNINFO= 1, m, penetration length, 1\n#COLUMNINFO= 2, MPa, qc, "
+        "2\n#EOH=\n0.1 1\n0.2 x\n");
     file.close();
     bool shown = false;
     window_->ExecImportDialog = [&](TCptImportDialog&) {
@@ -172,7 +176,8 @@ class CptImportTest : public QObject {
     QVERIFY(!window_->ImportFromFile(path));
     QVERIFY(!shown);
     QCOMPARE(QString::fromStdString(messages_.Entries.back().Text),
-             "The GEF file " + path + " cannot be read.\rLine 6: the cone resistance \"x\" is not a number");
+             "The GEF file " + path +
+                 " cannot be read.\rLine 6: the cone resistance \"x\" is not a number");
     QVERIFY(!window_->ImportFromFile(Fixture("comma_mpa.csv")));
     QVERIFY(shown);
     QCOMPARE(p.CptCount, 1);

@@ -27,10 +27,10 @@
 #include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "qt/data_edit.h"
+#include "qt_test_support.h"
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -129,7 +129,8 @@ class EditorsTest : public QObject {
     messages_.Answers = {TMessageAnswer::No};
     w->ComboChange(1, 1);  // layer 2 becomes the current row
     w->ButtonDelClick();
-    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text), QString("Do you want to delete soil layer in row 2"));
+    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text),
+             QString("Do you want to delete soil layer in row 2"));
     QCOMPARE(w->LayerGrid->rowCount(), 3);
     w->CloseWindow();
     TGridTable& d = form_->Session().Tables().D;
@@ -175,7 +176,8 @@ class EditorsTest : public QObject {
     QCOMPARE(layer->TopLeft->text(), QString("Location, 1=Top, 2=Bottom"));
     // Row numbers as wide as the corner text and two blanks.
     const QFontMetrics metrics = layer->Grid->verticalHeader()->fontMetrics();
-    QCOMPARE(layer->Grid->verticalHeader()->width(), metrics.horizontalAdvance("Location, 1=Top, 2=Bottom  "));
+    QCOMPARE(layer->Grid->verticalHeader()->width(),
+             metrics.horizontalAdvance("Location, 1=Top, 2=Bottom  "));
     layer->CloseWindow();
 
     TGridTable& areas = form_->Session().Tables().Sectionaldata;
@@ -185,7 +187,8 @@ class EditorsTest : public QObject {
     QCOMPARE(w->TopLeft->text(), QString());
     // No corner text: a third of an inch (32 pixels at 96 dots per inch).
     QCOMPARE(w->Grid->verticalHeader()->width(), w->logicalDpiX() / 3);
-    QCOMPARE(w->Grid->verticalHeader()->model()->headerData(1, Qt::Vertical).toString(), QString("2"));
+    QCOMPARE(w->Grid->verticalHeader()->model()->headerData(1, Qt::Vertical).toString(),
+             QString("2"));
 
     // Selecting a cell opens its editor; typed text and Enter store the value and move down.
     w->Grid->setFocus();
@@ -216,7 +219,8 @@ class EditorsTest : public QObject {
     w->BtnDelClick();
     QCOMPARE(areas.RowCount(), 3);
     QCOMPARE(messages_.Entries.size(), std::size_t{2});
-    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text), QString("Grid.Row not in valid range"));
+    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text),
+             QString("Grid.Row not in valid range"));
     w->CloseWindow();
     QCOMPARE(OpenCount(), 0);
   }
@@ -245,7 +249,7 @@ class EditorsTest : public QObject {
     QVERIFY(m->TypeOptions[0]->isChecked());
     QCOMPARE(m->DeAutoSection->text().left(7), QString("36.9138"));
     QVERIFY(!m->deAngle->isEnabled());  // FHWA not selected
-    m->TypeOptions[5]->click();          // H-pile
+    m->TypeOptions[5]->click();         // H-pile
     m->CloseWindow();
     QCOMPARE(OpenCount(), 0);
     QCOMPARE(p.PileType, 6);
@@ -289,7 +293,8 @@ class EditorsTest : public QObject {
     w->EdtWord->setText(dir.filePath("missing.txt"));
     QVERIFY(w->Button1->isEnabled());
     QVERIFY(!w->ShowProfile(TCptConversion::Qc));
-    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text), "File " + dir.filePath("missing.txt") + " does not exists");
+    QCOMPARE(QString::fromStdString(messages_.Entries.back().Text),
+             "File " + dir.filePath("missing.txt") + " does not exists");
     w->EdtWord->setText(path);
     Type(w->DataEdit4, "1");
     QVERIFY(w->ShowProfile(TCptConversion::Qc));
@@ -308,7 +313,8 @@ class EditorsTest : public QObject {
     layers->ButtonAddClick();
     OpenTableWindow(*form_, form_->Session().Tables().LayerData(1));
     QCOMPARE(OpenCount(), 2);
-    layers->ComboChange(1, 1);  // clay: the layer's table is rebuilt, the open window's table is gone
+    layers->ComboChange(1,
+                        1);  // clay: the layer's table is rebuilt, the open window's table is gone
     QMdiSubWindow* tableSub = form_->MdiArea()->activeSubWindow();
     form_->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers->parentWidget()));
     form_->MdiArea()->setActiveSubWindow(tableSub);
@@ -355,7 +361,8 @@ class EditorsTest : public QObject {
     messages_.ListAnswers = {{TListChoice::TAction::OpenEntry, 0}};
     form_->CompRunClick();
     QCOMPARE(messages_.Entries.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(messages_.Entries[0].Text).contains("error: Soil Layers, layer 3"));
+    QVERIFY(
+        QString::fromStdString(messages_.Entries[0].Text).contains("error: Soil Layers, layer 3"));
     auto* layers = qobject_cast<TDlgSoilLayers*>(form_->MdiArea()->activeSubWindow()->widget());
     QVERIFY(layers != nullptr);
     QCOMPARE(layers->LayerGrid->currentRow(), 2);

@@ -24,9 +24,9 @@
 #include "project/number_parse.h"
 #include "project/project_tables.h"
 #include "qt/data_edit.h"
+#include "qt_test_support.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -66,9 +66,13 @@ void CompareFiles(const QString& saved, const QString& example, int skip) {
     QCOMPARE(a[i].size(), b[i].size());
     for (int j = 0; j < a[i].size(); ++j) {
       double x = 0, y = 0;
-      const bool numbers = ParseDecimalNumber(a[i][j].toStdString(), x) && ParseDecimalNumber(b[i][j].toStdString(), y);
+      const bool numbers = ParseDecimalNumber(a[i][j].toStdString(), x) &&
+                           ParseDecimalNumber(b[i][j].toStdString(), y);
       if (numbers)
-        QVERIFY2(x == y, qPrintable(QString("line %1 word %2: %3 / %4").arg(i + skip + 1).arg(j + 1).arg(a[i][j], b[i][j])));
+        QVERIFY2(x == y, qPrintable(QString("line %1 word %2: %3 / %4")
+                                        .arg(i + skip + 1)
+                                        .arg(j + 1)
+                                        .arg(a[i][j], b[i][j])));
       else
         QCOMPARE(a[i][j], b[i][j]);
     }
@@ -76,7 +80,8 @@ void CompareFiles(const QString& saved, const QString& example, int skip) {
 }
 
 // Types the values of a layer's data table (top row, bottom row) into its table window.
-void TypeLayerData(TMainForm& form, int layer, const std::vector<double>& top, const std::vector<double>& bottom) {
+void TypeLayerData(TMainForm& form, int layer, const std::vector<double>& top,
+                   const std::vector<double>& bottom) {
   TGridTable& data = form.Session().Tables().LayerData(layer);
   OpenTableWindow(form, data);
   auto* w = qobject_cast<TTableForm*>(form.MdiArea()->activeSubWindow()->widget());
@@ -163,7 +168,9 @@ class ExampleProjectTest : public QObject {
     const QString cone = dir.filePath("cone.txt");
     QFile coneFile(cone);
     QVERIFY(coneFile.open(QIODevice::WriteOnly));
-    coneFile.write("depth_ft qc_ksf\n2 60\n6 85\n10 110\n14 22\n20 26\n30 31\n38 190\n48 240\n58 280\n65 42\n75 48\n88 55\n");
+    coneFile.write(
+        "depth_ft qc_ksf\n2 60\n6 85\n10 110\n14 22\n20 26\n30 31\n38 190\n48 240\n58 280\n65 "
+        "42\n75 48\n88 55\n");
     coneFile.close();
     auto* cpt = Open<TDlgInputMotion>(form, TEditorKind::CptData);
     Type(cpt->EdtWord, cone);

@@ -11,9 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QSettings>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <QtTest>
@@ -27,10 +27,10 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "qt/data_edit.h"
+#include "qt_test_support.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_project_undo.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -80,7 +80,8 @@ class KeepsEditsTest : public QObject {
     messages_.Answers = {TMessageAnswer::Cancel};
     QTest::keyClick(title->TitleMemo, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Texts(messages_), QStringList{"Do you want to save any changes?"});
-    QCOMPARE(form_->Session().Project().Title, std::string("Steel pipe pile 18 in OD in layered sand and clay rev B draft"));
+    QCOMPARE(form_->Session().Project().Title,
+             std::string("Steel pipe pile 18 in OD in layered sand and clay rev B draft"));
 
     messages_.Entries.clear();
     messages_.Answers = {TMessageAnswer::Cancel};
@@ -101,8 +102,8 @@ class KeepsEditsTest : public QObject {
     QComboBox* combo = w->Combo(0);
     for (int delta : {-120, 120}) {
       const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
-      QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                        Qt::NoScrollPhase, false);
+      QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(combo, &wheel);
     }
     QCOMPARE(combo->currentIndex(), 0);
@@ -112,7 +113,8 @@ class KeepsEditsTest : public QObject {
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     QCOMPARE(Texts(messages_),
-             QStringList{"Changing layer 1 from Sand to Clay clears its friction angle and Nq. Continue?"});
+             QStringList{
+                 "Changing layer 1 from Sand to Clay clears its friction angle and Nq. Continue?"});
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(tables.D.Cell(soil_column::kSoilType, 0).AsInteger(), 1);
     QCOMPARE(tables.LayerData(0).Cell(sand_column::kNq, 1).AsFloat(), 20.0);
@@ -167,8 +169,8 @@ class KeepsEditsTest : public QObject {
     QVERIFY(QDir().mkdir(path + ".tmp~"));  // the project's temporary file cannot be made
     form_->Session().Project().Title = "changed";
     form_->CompRunClick();
-    QCOMPARE(Texts(messages_), QStringList{"An error occured during saving\rCannot write file \"" + path +
-                                           "\": Is a directory."});
+    QCOMPARE(Texts(messages_), QStringList{"An error occured during saving\rCannot write file \"" +
+                                           path + "\": Is a directory."});
     QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
 
     // Save As to a folder that does not exist: the project keeps its name on disk.
@@ -229,7 +231,8 @@ class KeepsEditsTest : public QObject {
     project.Title = "Pieu été " + std::string(28, 'x') + "é";  // the last "é" spans bytes 40 and 41
     form_->Session().WriteWaveFile();
     const QByteArray first = Bytes(work_->filePath("steel_pipe_layered.gwi")).split('\r').front();
-    QCOMPARE(first, QByteArray("Pieu \xc3\xa9t\xc3\xa9 ") + QByteArray(28, 'x') + "   VER. 2000 1 0");
+    QCOMPARE(first,
+             QByteArray("Pieu \xc3\xa9t\xc3\xa9 ") + QByteArray(28, 'x') + "   VER. 2000 1 0");
     Q_UNUSED(path);
   }
 
@@ -259,7 +262,8 @@ class KeepsEditsTest : public QObject {
     QAction* redo = form_->findChild<QAction*>("EditRedo");
     QVERIFY(undo && redo);
     QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+Z"));
-    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    QCOMPARE(redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     QVERIFY(!undo->isEnabled());
 
     auto* title = Open<TdlgTitle>(*form_, TEditorKind::Title);
@@ -270,7 +274,8 @@ class KeepsEditsTest : public QObject {
     soil->Field(0, 2)->ExitCheck();
     emit soil->Field(0, 2)->textEdited("14");
     soil->ButtonAddClick();
-    form_->findChild<QAction*>("OptSI")->trigger();  // the soil layers commit first, then the switch
+    form_->findChild<QAction*>("OptSI")
+        ->trigger();  // the soil layers commit first, then the switch
     QCOMPARE(undo->text(), QString("&Undo Units"));
     QCOMPARE(project.Units, 2);
     QCOMPARE(tables.D.RowCount(), 5);
@@ -282,8 +287,9 @@ class KeepsEditsTest : public QObject {
     QTest::keyClick(soil->Field(1, 3), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(project.Units, 1);
     QCOMPARE(tables.D.Cell(soil_column::kBottomDepth, 0).AsFloat(), 14.0);
-    QCOMPARE(soil->Field(0, 2)->text(), QString("14"));  // the open editor shows the restored values
-    undo->trigger();  // the added layer, with the depth typed before it
+    QCOMPARE(soil->Field(0, 2)->text(),
+             QString("14"));  // the open editor shows the restored values
+    undo->trigger();          // the added layer, with the depth typed before it
     QCOMPARE(tables.D.RowCount(), 4);
     QCOMPARE(tables.D.Cell(soil_column::kBottomDepth, 0).AsFloat(), 12.0);
     QCOMPARE(soil->Logic().LayerCount(), 4);

@@ -11,8 +11,8 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,9 +27,9 @@
 #include "project/offshore_switch.h"
 #include "project/project_tables.h"
 #include "qt/data_edit.h"
+#include "qt_test_support.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -71,7 +71,8 @@ void CompareSaved(const QByteArray& saved, const QByteArray& original,
     QList<QByteArray> expected = b[i].split(' ');
     for (const auto& [line, word, text] : changes)
       if (line == i + 1) expected[word - 1] = text.toUtf8();
-    QVERIFY2(a[i] == expected.join(' '), qPrintable(QString("line %1: %2 / %3").arg(i + 1).arg(a[i], b[i])));
+    QVERIFY2(a[i] == expected.join(' '),
+             qPrintable(QString("line %1: %2 / %3").arg(i + 1).arg(a[i], b[i])));
   }
 }
 
@@ -99,8 +100,10 @@ class OffshoreProjectTest : public QObject {
     form_->CompRunClick();
     QCOMPARE(Texts(messages_).join(" | "), QString(kCompleted));
     QVERIFY(form_->Session().ResultsLoaded());
-    const QStringList nine{"User Spec.", "FHWA", "USACE", "Lambda", "API", "NGI", "MTD", "FUGRO", "UWA"};
-    for (TResultGraph g : {TResultGraph::Skin, TResultGraph::USkin, TResultGraph::Tip, TResultGraph::Total}) {
+    const QStringList nine{"User Spec.", "FHWA", "USACE", "Lambda", "API",
+                           "NGI",        "MTD",  "FUGRO", "UWA"};
+    for (TResultGraph g :
+         {TResultGraph::Skin, TResultGraph::USkin, TResultGraph::Tip, TResultGraph::Total}) {
       const TGraphPlot& graph = form_->Session().Graph(g);
       QCOMPARE(CurveNames(graph), nine);
       // Every method carries capacity down to the tip at 100 ft.
@@ -113,8 +116,9 @@ class OffshoreProjectTest : public QObject {
     }
     QCOMPARE(CurveNames(form_->Session().Graph(TResultGraph::Axial)), QStringList{"MTD"});
     const QByteArray report = ReadAll(work_->filePath("offshore_cpt.cx6o"));
-    for (const char* heading : {"(NGI) METHOD", "IMPERIAL COLLEGE (MTD) METHOD", "FUGRO 2004 (FUGRO) METHOD",
-                                "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD"})
+    for (const char* heading :
+         {"(NGI) METHOD", "IMPERIAL COLLEGE (MTD) METHOD", "FUGRO 2004 (FUGRO) METHOD",
+          "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD"})
       QVERIFY2(report.contains(heading), heading);
     QVERIFY(QFile::exists(work_->filePath("offshore_cpt.gwi")));
     // The run saved the project: nothing the user did not change has changed.
@@ -134,7 +138,8 @@ class OffshoreProjectTest : public QObject {
     QCOMPARE(Texts(messages_).join(" | "), QString(kCompleted));
     QCOMPARE(CurveNames(form_->Session().Graph(TResultGraph::Axial)), QStringList{"FUGRO"});
     CompareSaved(ReadAll(project), original, {{7, 5, "8"}});
-    QCOMPARE(ReadAll(work_->filePath("offshore_cpt.cpt")), ReadAll(QString(CORVEX_SOURCE_DIR) + "/examples/offshore_cpt.cpt"));
+    QCOMPARE(ReadAll(work_->filePath("offshore_cpt.cpt")),
+             ReadAll(QString(CORVEX_SOURCE_DIR) + "/examples/offshore_cpt.cpt"));
   }
 
   void newProjectWithIcpMtdAndImportedConeDataRunsAndGraphs() {
@@ -151,7 +156,8 @@ class OffshoreProjectTest : public QObject {
     // Methods: ICP/MTD for the load-transfer curves and alone for capacity.
     auto* methods = Open<TfrmWaterDepth>(*form_, TEditorKind::ComputationMethods);
     QVERIFY(methods);
-    for (int i = 5; i < 9; ++i) QVERIFY(methods->TransferOptions[i]->isEnabled() && methods->MethodChecks[i]->isEnabled());
+    for (int i = 5; i < 9; ++i)
+      QVERIFY(methods->TransferOptions[i]->isEnabled() && methods->MethodChecks[i]->isEnabled());
     methods->SelectAllClick();
     for (int i = 0; i < 9; ++i) QVERIFY(methods->MethodChecks[i]->isChecked());
     methods->TransferOptions[6]->click();
@@ -186,7 +192,8 @@ class OffshoreProjectTest : public QObject {
     // The clay layer's window offers the cone resistance, PI and YSR of ICP/MTD.
     {
       TDlgSoils clay(*form_, 2, kClay);
-      for (int column : {clay_column::kQc, clay_column::kPlasticIndex, clay_column::kYieldStressRatio})
+      for (int column :
+           {clay_column::kQc, clay_column::kPlasticIndex, clay_column::kYieldStressRatio})
         QVERIFY(clay.Field(column, 0) && clay.Field(column, 0)->isEnabled());
       Type(clay.Field(clay_column::kPlasticIndex, 0), "35");
       Type(clay.Field(clay_column::kPlasticIndex, 1), "30");
@@ -195,14 +202,16 @@ class OffshoreProjectTest : public QObject {
       QVERIFY(clay.FormDeactivate());
     }
     QCOMPARE(tables.LayerData(1).Cell(clay_column::kYieldStressRatio, 0).AsFloat(), 2.5);
-    QVERIFY(tables.tblDataSand.Column(sand_column::kQc).Visible);  // the cone column of the tables too
+    QVERIFY(
+        tables.tblDataSand.Column(sand_column::kQc).Visible);  // the cone column of the tables too
 
     // Cone data imported from a text file: depth (ft) and qc (ksf).
     const QString cone = work_->filePath("cone.txt");
     {
       QFile file(cone);
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("depth qc\n0 40\n10 90\n20 120\n30 60\n40 30\n50 35\n60 40\n70 45\n80 50\n90 55\n");
+      file.write(
+          "depth qc\n0 40\n10 90\n20 120\n30 60\n40 30\n50 35\n60 40\n70 45\n80 50\n90 55\n");
     }
     auto* cpt = Open<TDlgInputMotion>(*form_, TEditorKind::CptData);
     QVERIFY(cpt);
@@ -227,7 +236,8 @@ class OffshoreProjectTest : public QObject {
     QVERIFY(total.back().X > 0.0);
     QCOMPARE(CurveNames(form_->Session().Graph(TResultGraph::Axial)), QStringList{"MTD"});
     QVERIFY(form_->Session().Graph(TResultGraph::TZcurves).LineCount() > 0);
-    QVERIFY(ReadAll(work_->filePath("new_offshore.cx6o")).contains("IMPERIAL COLLEGE (MTD) METHOD"));
+    QVERIFY(
+        ReadAll(work_->filePath("new_offshore.cx6o")).contains("IMPERIAL COLLEGE (MTD) METHOD"));
     // The switch and the method were saved where the next opening finds them.
     form_->OpenProjectFile(path, true);
     QCOMPARE(form_->Session().Project().OffshoreEdition, 1);
@@ -272,7 +282,8 @@ class OffshoreProjectTest : public QObject {
     QVERIFY(StatusText().contains("off"));
     QVERIFY(form_->Session().Modified());
     // The open method window shows the switch at once.
-    for (int i = 5; i < 9; ++i) QVERIFY(!methods->MethodChecks[i]->isEnabled() && !methods->MethodChecks[i]->isChecked());
+    for (int i = 5; i < 9; ++i)
+      QVERIFY(!methods->MethodChecks[i]->isEnabled() && !methods->MethodChecks[i]->isChecked());
     QVERIFY(methods->TransferOptions[3]->isChecked());
     QCOMPARE(clayTable->Grid->columnCount(), clayColumns - 3);  // qc, PI and YSR hidden
     Screenshot(form_, "offshore_switched_off.png");

@@ -25,10 +25,10 @@
 #include "plots/report_window.h"
 #include "project/message_layer.h"
 #include "project/project_tables.h"
+#include "qt_test_support.h"
 #include "results/graph_plot.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -92,7 +92,8 @@ class WindowLayoutTest : public QObject {
     form_->findChild<QAction*>("WindowCascade")->trigger();
     QCoreApplication::processEvents();
     for (QMdiSubWindow* w : form_->MdiArea()->subWindowList()) {
-      QVERIFY2(w->widget()->width() >= w->widget()->minimumSizeHint().width(), qPrintable(w->windowTitle()));
+      QVERIFY2(w->widget()->width() >= w->widget()->minimumSizeHint().width(),
+               qPrintable(w->windowTitle()));
       QVERIFY(w->widget()->height() >= w->widget()->minimumSizeHint().height());
       VerifyLegendAtCorner(qobject_cast<TPlotForm*>(w->widget()));
     }
@@ -106,8 +107,9 @@ class WindowLayoutTest : public QObject {
 
   void editorsOpenAtTheirContentSizeBesideAMaximisedGraph() {
     FillGraph(*form_, TResultGraph::Total, "Total Capacity vs Depth").ShowPlot();
-    for (TEditorKind kind : {TEditorKind::ComputationMethods, TEditorKind::PileMaterial, TEditorKind::NoncircularPile,
-                             TEditorKind::SoilLayers, TEditorKind::CptData, TEditorKind::ControlOptions}) {
+    for (TEditorKind kind :
+         {TEditorKind::ComputationMethods, TEditorKind::PileMaterial, TEditorKind::NoncircularPile,
+          TEditorKind::SoilLayers, TEditorKind::CptData, TEditorKind::ControlOptions}) {
       OpenInputEditor(*form_, kind);
       QMdiSubWindow* sub = form_->MdiArea()->activeSubWindow();
       QVERIFY(sub);
@@ -120,7 +122,8 @@ class WindowLayoutTest : public QObject {
       // Its content's size, as far as the frame has room for it.
       const QSize room = form_->MdiArea()->viewport()->size();
       QVERIFY2(sub->width() >= std::min(sub->sizeHint().width(), room.width()), qPrintable(name));
-      QVERIFY2(sub->height() >= std::min(sub->sizeHint().height(), room.height()), qPrintable(name));
+      QVERIFY2(sub->height() >= std::min(sub->sizeHint().height(), room.height()),
+               qPrintable(name));
       QVERIFY2(sub->geometry().right() < std::max(room.width(), sub->width()), qPrintable(name));
     }
   }
@@ -223,7 +226,10 @@ class WindowLayoutTest : public QObject {
     // Ctrl+P goes to the active child that can print: a report window opens its preview.
     auto* report = new TReportWindow(messages_);
     int dialogs = 0;
-    report->RunDialog = [&dialogs](QDialog&) { ++dialogs; return int(QDialog::Rejected); };
+    report->RunDialog = [&dialogs](QDialog&) {
+      ++dialogs;
+      return int(QDialog::Rejected);
+    };
     QMdiSubWindow* reportFrame = form_->MdiArea()->addSubWindow(report);
     reportFrame->setAttribute(Qt::WA_DeleteOnClose);
     reportFrame->show();

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "../results/engine_run.h"
+#include "plots/plot_form.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "plots/plot_form.h"
 #include "results/plot_reader.h"
 
 using namespace corvex;

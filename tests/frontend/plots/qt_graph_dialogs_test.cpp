@@ -6,14 +6,14 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "project/message_layer.h"
 #include "plots/active_lines_form.h"
 #include "plots/format_dialog.h"
 #include "plots/graph_caption_form.h"
-#include "results/graph_plot.h"
 #include "plots/line_names_form.h"
 #include "plots/plot_form.h"
 #include "plots/qt_plot_commands.h"
+#include "project/message_layer.h"
+#include "results/graph_plot.h"
 
 using namespace corvex;
 

@@ -132,13 +132,13 @@ class GraphExportTest : public QObject {
     const QByteArray pdfBytes = pdfFile.readAll();
     QVERIFY(pdfBytes.startsWith("%PDF"));
 
-    const QImage fromSvg = Convert("rsvg-convert",
-                                   {"-w", "900", "-h", "600", "-b", "white", "-o",
-                                    dir.filePath("svg.png"), svg},
-                                   dir.filePath("svg.png"));
-    const QImage fromPdf = Convert("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf,
-                                                dir.filePath("pdf")},
-                                   dir.filePath("pdf.png"));
+    const QImage fromSvg =
+        Convert("rsvg-convert",
+                {"-w", "900", "-h", "600", "-b", "white", "-o", dir.filePath("svg.png"), svg},
+                dir.filePath("svg.png"));
+    const QImage fromPdf =
+        Convert("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("pdf")},
+                dir.filePath("pdf.png"));
     QCOMPARE(fromSvg.size(), QSize(900, 600));
     QCOMPARE(fromPdf.size(), QSize(900, 600));
 
@@ -153,8 +153,10 @@ class GraphExportTest : public QObject {
     QVERIFY2(onCurve.size() > 20, "the curve is not in the PNG");
     for (int k = 0; k < 6; ++k) {
       const QPoint p = onCurve[k * (onCurve.size() - 1) / 5];
-      QVERIFY2(ColourNear(fromSvg, p, curve), qPrintable(QString("SVG at %1,%2").arg(p.x()).arg(p.y())));
-      QVERIFY2(ColourNear(fromPdf, p, curve), qPrintable(QString("PDF at %1,%2").arg(p.x()).arg(p.y())));
+      QVERIFY2(ColourNear(fromSvg, p, curve),
+               qPrintable(QString("SVG at %1,%2").arg(p.x()).arg(p.y())));
+      QVERIFY2(ColourNear(fromPdf, p, curve),
+               qPrintable(QString("PDF at %1,%2").arg(p.x()).arg(p.y())));
     }
 
     if (qEnvironmentVariableIsSet("CORVEX_SCREENSHOT_DIR")) {
@@ -176,7 +178,8 @@ class GraphExportTest : public QObject {
     QCOMPARE(image.size(), s.form->PlotArea()->size());
     s.form->PlotMenu()->findChild<QAction*>("PlotCopyData")->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY2(text.startsWith("FHWA: Total Capacity (kips)\tFHWA: Depth (ft)\t"), qPrintable(text.left(80)));
+    QVERIFY2(text.startsWith("FHWA: Total Capacity (kips)\tFHWA: Depth (ft)\t"),
+             qPrintable(text.left(80)));
     // One header line and one line per printed depth.
     QCOMPARE(text.count('\n'), 1 + s.graphs.pltTotal.PointCount());
   }

@@ -8,18 +8,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../results/engine_run.h"
+#include "plots/format_dialog.h"
+#include "plots/page_margins_dialog.h"
+#include "plots/plot_form.h"
+#include "plots/qt_graph_output.h"
+#include "plots/qt_plot_commands.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "plots/format_dialog.h"
-#include "plots/page_margins_dialog.h"
 #include "results/graph_plot.h"
-#include "plots/plot_form.h"
 #include "results/plot_reader.h"
 #include "results/result_graphs.h"
-#include "plots/qt_graph_output.h"
-#include "plots/qt_plot_commands.h"
-#include "../results/engine_run.h"
 
 using namespace corvex;
 
@@ -137,8 +137,10 @@ class GraphOutputTest : public QObject {
       QCOMPARE(back.size(), QSize(200, 150));
       QCOMPARE(back.pixelColor(41, 31), QColor(Qt::black));  // plot frame corner
       // Five bits per colour read back as 248 at most.
-      if (bits > 1) QVERIFY2(CountColor(back, back.rect(), bits == 16 ? QColor(248, 0, 0) : QColor(255, 0, 0)) > 0,
-                             qPrintable(QString::number(bits)));
+      if (bits > 1)
+        QVERIFY2(
+            CountColor(back, back.rect(), bits == 16 ? QColor(248, 0, 0) : QColor(255, 0, 0)) > 0,
+            qPrintable(QString::number(bits)));
     }
   }
 
@@ -251,7 +253,8 @@ class GraphOutputTest : public QObject {
     QCOMPARE(layout.Plot.Right, 2700);
     QCOMPARE(layout.Column, (TPixelRect{2760, layout.Plot.Top, 3000, layout.Plot.Bottom}));
     if (qEnvironmentVariableIsSet("CORVEX_SCREENSHOT_DIR"))
-      QFile::copy(path, qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/printed_graph_steel_pipe.pdf");
+      QFile::copy(path,
+                  qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/printed_graph_steel_pipe.pdf");
     form->close();
   }
 };

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-#include "results/graph_plot.h"
 #include "plots/plot_form.h"
+#include "results/graph_plot.h"
 
 using namespace corvex;
 
@@ -39,8 +39,7 @@ QStringList ActionTexts(QMenu* menu) {
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
-  QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons,
-                Qt::NoModifier);
+  QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
 
@@ -61,7 +60,8 @@ class PlotFormTest : public QObject {
     QVERIFY(g.plot.Lines(19).Active);
     QVERIFY(!g.plot.Lines(20).Active && !g.plot.Lines(24).Active);
     QCOMPARE(form->Legend()->item(3)->text(), QString("Curve #4 *"));
-    QCOMPARE(form->windowTitle(), QString("Total Capacity vs Depth"));  // the graph's name from the start
+    QCOMPARE(form->windowTitle(),
+             QString("Total Capacity vs Depth"));  // the graph's name from the start
     // Legend height: 20 items of 16 pixels + 3 (inside the box's frame).
     QCOMPARE(form->Legend()->height() - 2 * form->Legend()->frameWidth(), 20 * 16 + 3);
     // The autoscaled full range: X 0 ... 250 (a = 2.398 -> s = 10), Y 0 ... 40 (s = 1).
@@ -76,17 +76,16 @@ class PlotFormTest : public QObject {
     g.plot.ShowPlot();
     TPlotForm* form = g.Form();
     const QStringList texts = ActionTexts(form->PlotMenu());
-    const QStringList expected{"Show &Legend",   "Show &Soil Layer", "Show &Markers",
-                               "&Font Size",     "&Line Width",      "&Graph Title",
-                               "&Edit Legend",   "&Active Curves",   "&Print...",
-                               "P&age Setup",    "&Save To Disk...", "Save As P&NG...",
-                               "Save As S&VG...", "Save As P&DF...", "&Copy",
-                               "Copy &Data",     "Curve #1",         "Curve #2"};
+    const QStringList expected{
+        "Show &Legend",     "Show &Soil Layer", "Show &Markers",   "&Font Size",      "&Line Width",
+        "&Graph Title",     "&Edit Legend",     "&Active Curves",  "&Print...",       "P&age Setup",
+        "&Save To Disk...", "Save As P&NG...",  "Save As S&VG...", "Save As P&DF...", "&Copy",
+        "Copy &Data",       "Curve #1",         "Curve #2"};
     QCOMPARE(texts, expected);
     QMenu* markers = form->PlotMenu()->actions().at(2)->menu();
     QCOMPARE(ActionTexts(markers),
-             (QStringList{"&Never", "Every &Increment", "Every &2 Increments",
-                          "Every &3 Incrments", "Every &5 Increments", "Every &10 Incements"}));
+             (QStringList{"&Never", "Every &Increment", "Every &2 Increments", "Every &3 Incrments",
+                          "Every &5 Increments", "Every &10 Incements"}));
     QVERIFY(markers->actions().at(1)->isChecked());  // Markers = 1 at design time
     markers->actions().at(3)->trigger();
     QCOMPARE(g.plot.Markers, 3);
@@ -100,7 +99,7 @@ class PlotFormTest : public QObject {
     const QList<QAction*> actions = g.Form()->PlotMenu()->actions();
     QVERIFY(!actions.at(3)->isVisible());
     QVERIFY(!actions.at(4)->isVisible());
-    QVERIFY(!actions.at(1)->isVisible());  // no soil layers: no Show Soil Layer
+    QVERIFY(!actions.at(1)->isVisible());               // no soil layers: no Show Soil Layer
     actions.at(3)->menu()->actions().at(2)->trigger();  // 2 * Default
     QCOMPARE(g.plot.SizeFont, 20);
   }
@@ -133,8 +132,8 @@ class PlotFormTest : public QObject {
     // Drag far beyond the top-left corner: the box stops at the client area's edge.
     SendMouse(legend->viewport(), QEvent::MouseButtonPress, onFirst, Qt::LeftButton,
               Qt::LeftButton);
-    SendMouse(legend->viewport(), QEvent::MouseMove, onFirst - QPoint(5000, 5000),
-              Qt::NoButton, Qt::LeftButton);
+    SendMouse(legend->viewport(), QEvent::MouseMove, onFirst - QPoint(5000, 5000), Qt::NoButton,
+              Qt::LeftButton);
     SendMouse(legend->viewport(), QEvent::MouseButtonRelease, onFirst - QPoint(5000, 5000),
               Qt::LeftButton, Qt::NoButton);
     QCOMPARE(legend->pos(), QPoint(0, 0));
@@ -197,8 +196,8 @@ class PlotFormTest : public QObject {
     form = g.Form();
     QVERIFY(form != nullptr);
     QCOMPARE(form->CurrentRange(), form->FullRange());
-    QVERIFY(g.plot.Lines(2).Active);   // freshly activated
-    QVERIFY(!g.plot.Lines(1).Shown);   // the shown flags survive
+    QVERIFY(g.plot.Lines(2).Active);  // freshly activated
+    QVERIFY(!g.plot.Lines(1).Shown);  // the shown flags survive
     QCOMPARE(form->Legend()->count(), 3);
   }
 

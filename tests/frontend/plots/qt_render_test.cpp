@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "plots/qt_canvas.h"
 #include "results/graph_plot.h"
 #include "results/graph_render.h"
-#include "plots/qt_canvas.h"
 
 using namespace corvex;
 
@@ -94,7 +94,7 @@ class RenderTest : public QObject {
     FillFourCurves(g);
     g.Lines(1).Shown = false;
     const QImage image = Render(g, 800, 600);
-    QCOMPARE(CountColorEverywhere(image, QColor(0, 0, 255)), 0);  // curve 1 not drawn
+    QCOMPARE(CountColorEverywhere(image, QColor(0, 0, 255)), 0);    // curve 1 not drawn
     QVERIFY(CountColor(image, kRows[2], QColor(255, 0, 0)) > 600);  // curve 2 still red
     QVERIFY(CountColor(image, kRows[3], QColor(0, 128, 0)) > 600);  // curve 3 still green
   }

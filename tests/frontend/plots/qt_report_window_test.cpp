@@ -42,9 +42,11 @@ class ReportWindowTest : public QObject {
     // The example computes FHWA, USACE, Lambda and API: their tables are in the jump list
     // between the input echo and the load-settlement results.
     QStringList names;
-    for (int i = 0; i < window.SectionList()->count(); ++i) names << window.SectionList()->itemText(i);
-    for (const char* name : {"Input information", "Computation result", "FHWA method", "USACE method",
-                             "Revised Lambda method", "API RP 2A method", "Load versus settlement"})
+    for (int i = 0; i < window.SectionList()->count(); ++i)
+      names << window.SectionList()->itemText(i);
+    for (const char* name :
+         {"Input information", "Computation result", "FHWA method", "USACE method",
+          "Revised Lambda method", "API RP 2A method", "Load versus settlement"})
       QVERIFY2(names.contains(name), name);
     const int api = static_cast<int>(names.indexOf("API RP 2A method"));
     window.JumpToSection(api);
@@ -102,7 +104,8 @@ class ReportWindowTest : public QObject {
       window.resize(1000, 700);
       window.JumpToSection(static_cast<int>(names.indexOf("FHWA method")));
       QApplication::processEvents();
-      window.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/report_window_steel_pipe.png");
+      window.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") +
+                         "/report_window_steel_pipe.png");
       QFile::copy(saved, qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/report_steel_pipe.pdf");
     }
   }

@@ -4,18 +4,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
+#include "plots/side_view_form.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "plots/side_view_form.h"
 #include "results/side_view_input.h"
 
 using namespace corvex;

@@ -7,11 +7,12 @@
 
 namespace corvex {
 
-inline std::string CptFixturePath(const std::string& name)
-{
-    return std::string(CORVEX_SOURCE_DIR) + "/tests/frontend/project/cpt_files/" + name;
+inline std::string CptFixturePath(const std::string& name) {
+  return std::string(CORVEX_SOURCE_DIR) + "/tests/frontend/project/cpt_files/" + name;
 }
 
-inline std::string CptFixture(const std::string& name) { return ReadCptSourceText(CptFixturePath(name)); }
+inline std::string CptFixture(const std::string& name) {
+  return ReadCptSourceText(CptFixturePath(name));
+}
 
-} // namespace corvex
+}  // namespace corvex

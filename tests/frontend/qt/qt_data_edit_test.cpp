@@ -88,7 +88,8 @@ void DataEditTest::valueAboveTheLimitIsReportedAndClamped() {
   QCOMPARE(edit.text(), QString("10"));
   QCOMPARE(messages.Entries.size(), std::size_t(1));
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::Information);
-  QCOMPARE(QString::fromStdString(messages.Entries[0].Text), QString("Entry must be less than or equal to 10"));
+  QCOMPARE(QString::fromStdString(messages.Entries[0].Text),
+           QString("Entry must be less than or equal to 10"));
 }
 
 void DataEditTest::integerOnlyRefusesAFraction() {
@@ -97,7 +98,8 @@ void DataEditTest::integerOnlyRefusesAFraction() {
   edit.SetIntegerOnly(true);
   edit.setText("2.5");
   QVERIFY(!edit.ExitCheck());
-  QCOMPARE(QString::fromStdString(messages.Entries.at(0).Text), QString("Entry must be an integer."));
+  QCOMPARE(QString::fromStdString(messages.Entries.at(0).Text),
+           QString("Entry must be an integer."));
 }
 
 void DataEditTest::invalidEntryKeepsTheFocus() {

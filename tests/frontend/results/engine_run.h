@@ -23,8 +23,8 @@ class EngineRun {
     using Entry = std::int32_t (*)(std::int32_t);
     auto entry = reinterpret_cast<Entry>(dlsym(handle_, "_ICORVEX"));
     if (entry == nullptr) return;
-    folder_ = fs::temp_directory_path() / ("corvex_engine_plot_" + example + "_" +
-                                            std::to_string(::getpid()));
+    folder_ = fs::temp_directory_path() /
+              ("corvex_engine_plot_" + example + "_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
     const fs::path examples = fs::path(CORVEX_SOURCE_DIR) / "examples";
     for (const char* ext : {".cx6d", ".cpt"})
@@ -33,8 +33,10 @@ class EngineRun {
     project_ = (folder_ / (example + ".cx6d")).string();
     const std::string base = (folder_ / example).string();
     std::ofstream(folder_ / "names.dat") << "2014.6.7\nCorvex\nTest\n1\n"
-                                         << project_ << "\n" << base << ".cx6o\n"
-                                         << base << ".cx6p\n" << base << ".cpt\n";
+                                         << project_ << "\n"
+                                         << base << ".cx6o\n"
+                                         << base << ".cx6p\n"
+                                         << base << ".cpt\n";
     const fs::path previous = fs::current_path();
     fs::current_path(folder_);
     status_ = entry(7);

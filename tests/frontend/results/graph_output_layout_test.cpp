@@ -23,7 +23,8 @@ TEST(PrintTarget, MarginsCountFromThePaperEdgeNotFromTheUnprintableEdge) {
   EXPECT_EQ(narrow, (TPixelRect{0, 0, 2400, 3150}));
   // Thousandths of an inch are rounded, halves to even: 1005 * 300 / 1000 = 301.5 -> 302,
   // 1015 * 300 / 1000 = 304.5 -> 304.
-  const TPixelRect odd = PrintTarget({1005, 1015, 1000, 1000}, TPrinterPage{300, 300, 0, 0, 2550, 3300});
+  const TPixelRect odd =
+      PrintTarget({1005, 1015, 1000, 1000}, TPrinterPage{300, 300, 0, 0, 2550, 3300});
   EXPECT_EQ(odd.Left, 302);
   EXPECT_EQ(odd.Top, 304);
 }

@@ -54,9 +54,15 @@ TEST(UnitLabel, ReplacementTable) {
     int units;
     const char* label;
   } cases[] = {
-      {"F1/L2^2", 1, "kips/ft^2"}, {"F1/L2^2", 2, "kN/m^2"}, {"F/L^2", 1, "lbs/in^2"},
-      {"F/L^2", 2, "kN/m^2"},      {"F2", 1, "tons"},         {"L1", 2, "mm"},
-      {"L", 1, "in"},              {"L", 2, "m"},             {"F1/L2^2", 3, "F1/L2^2"},
+      {"F1/L2^2", 1, "kips/ft^2"},
+      {"F1/L2^2", 2, "kN/m^2"},
+      {"F/L^2", 1, "lbs/in^2"},
+      {"F/L^2", 2, "kN/m^2"},
+      {"F2", 1, "tons"},
+      {"L1", 2, "mm"},
+      {"L", 1, "in"},
+      {"L", 2, "m"},
+      {"F1/L2^2", 3, "F1/L2^2"},
       {"", 1, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(UnitLabel(c.code, c.units), c.label) << c.code;

@@ -136,9 +136,12 @@ TEST_F(RenderFixture, TickLabelsAndMarks) {
   // Solid marks 96/16 = 6 pixels long: 51 on X (from the top edge down), 21 on Y.
   int xMarks = 0, yMarks = 0, dotted = 0;
   for (const Segment& s : canvas.lines) {
-    if (s.style == TPenStyle::Dot) ++dotted;
-    else if (s.x1 == s.x2 && s.y1 == 50 && s.y2 == 56) ++xMarks;
-    else if (s.y1 == s.y2 && s.x1 == 50 && s.x2 == 56) ++yMarks;
+    if (s.style == TPenStyle::Dot)
+      ++dotted;
+    else if (s.x1 == s.x2 && s.y1 == 50 && s.y2 == 56)
+      ++xMarks;
+    else if (s.y1 == s.y2 && s.x1 == 50 && s.x2 == 56)
+      ++yMarks;
   }
   EXPECT_EQ(xMarks, 51);
   EXPECT_EQ(yMarks, 21);
@@ -192,7 +195,6 @@ TEST_F(RenderFixture, TooSmallTargetOnlyFillsWhite) {
   EXPECT_TRUE(canvas.order.empty());
 }
 
-
 // Layer names in a soil column 40 pixels wide (36 for text): wrapped at blanks when too wide,
 // and a single long word drawn smaller until it fits; every line centred inside the column.
 TEST_F(RenderFixture, SoilLayerNamesFitTheirColumn) {
@@ -206,7 +208,8 @@ TEST_F(RenderFixture, SoilLayerNamesFitTheirColumn) {
   Draw();
   std::vector<Text> names;
   for (const Text& t : canvas.texts)
-    if (t.text == "LAYER" || t.text == "1" || t.text == "SAND" || t.text == "CLAYEYSILT") names.push_back(t);
+    if (t.text == "LAYER" || t.text == "1" || t.text == "SAND" || t.text == "CLAYEYSILT")
+      names.push_back(t);
   ASSERT_EQ(names.size(), 4u);
   // 7 pixels a character: "LAYER" 35, "1" 7, "SAND" 28 at full size, one under the other.
   EXPECT_EQ(names[0].text, "LAYER");

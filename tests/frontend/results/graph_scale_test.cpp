@@ -87,10 +87,10 @@ TEST(TickSpacing, MajorStepTable) {
     int pixels;
     double tick;
   } cases[] = {
-      {10, 840, 0.2},   // n = 10, raw 1, k = 1 -> major 1
-      {30, 840, 0.4},   // raw 3, k = 3 -> major 2
-      {90, 840, 2},     // raw 9, k = 9 -> major 10
-      {480, 840, 4},    // raw 48, g 10, k = 4 -> major 20, tick 4
+      {10, 840, 0.2},  // n = 10, raw 1, k = 1 -> major 1
+      {30, 840, 0.4},  // raw 3, k = 3 -> major 2
+      {90, 840, 2},    // raw 9, k = 9 -> major 10
+      {480, 840, 4},   // raw 48, g 10, k = 4 -> major 20, tick 4
   };
   for (const Case& c : cases) {
     const TAxisTicks t = TickSpacing(0, c.max, c.pixels, 14);
@@ -107,8 +107,8 @@ TEST(TickSpacing, NegativeRangeCountsIndicesBelowZero) {
 }
 
 TEST(TickSpacing, NoTicksWhenThePlotIsTooSmall) {
-  EXPECT_FALSE(TickSpacing(0, 50, 83, 14).Present);   // 83 div 84 = 0
-  EXPECT_FALSE(TickSpacing(0, 0, 600, 14).Present);   // empty range
+  EXPECT_FALSE(TickSpacing(0, 50, 83, 14).Present);  // 83 div 84 = 0
+  EXPECT_FALSE(TickSpacing(0, 0, 600, 14).Present);  // empty range
 }
 
 }  // namespace

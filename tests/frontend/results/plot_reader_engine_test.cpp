@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine_run.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "results/plot_reader.h"
-#include "engine_run.h"
 
 namespace corvex {
 namespace {
@@ -105,8 +105,8 @@ TEST(EngineExample, FileCutInsideTheLoadBlock) {
   if (!run.Ran()) GTEST_SKIP() << "engine library not built";
   Loaded first;
   Load(first, run.Project());
-  ASSERT_TRUE(ReadPlotFile(run.Plot(), false, first.graphs, first.project, first.tables,
-                           first.messages));
+  ASSERT_TRUE(
+      ReadPlotFile(run.Plot(), false, first.graphs, first.project, first.tables, first.messages));
   const int nm = first.graphs.pltSkin.LineCount();
   const int np = first.graphs.pltSkin.PointCount();
   const int ntz = first.graphs.pltTZcurves.LineCount();
@@ -125,11 +125,13 @@ TEST(EngineExample, FileCutInsideTheLoadBlock) {
   Load(l, run.Project());
   EXPECT_FALSE(ReadPlotFile(cutPath, true, l.graphs, l.project, l.tables, l.messages));
   ASSERT_EQ(l.messages.Entries.size(), 1u);
-  EXPECT_EQ(l.messages.Entries[0].Text.rfind("An error occured in running the main program.\rThe plot-data file", 0), 0u);
+  EXPECT_EQ(l.messages.Entries[0].Text.rfind(
+                "An error occured in running the main program.\rThe plot-data file", 0),
+            0u);
   // Everything before block L holds the new data.
-  for (auto graph : {&TResultGraphs::pltSkin, &TResultGraphs::pltTip, &TResultGraphs::pltTotal,
-                     &TResultGraphs::pltUSkin, &TResultGraphs::pltCombine,
-                     &TResultGraphs::pltTZcurves}) {
+  for (auto graph :
+       {&TResultGraphs::pltSkin, &TResultGraphs::pltTip, &TResultGraphs::pltTotal,
+        &TResultGraphs::pltUSkin, &TResultGraphs::pltCombine, &TResultGraphs::pltTZcurves}) {
     const TGraphPlot& got = l.graphs.*graph;
     const TGraphPlot& want = first.graphs.*graph;
     ASSERT_EQ(got.LineCount(), want.LineCount());

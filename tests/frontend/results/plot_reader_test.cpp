@@ -1,7 +1,7 @@
 // Reading plot-data files into the result graphs: a small file written by hand from the
 // file layout, cut and mismatched files.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -135,7 +135,7 @@ TEST_F(PlotReaderTest, TensionAndSiCaptions) {
   project.LoadingType = 1;
   std::string text = HandFile();
   text.replace(text.find("  3  1  4"), 9, "  3  2  4");  // SI
-  project.OuterDiameter = 610;                             // mm
+  project.OuterDiameter = 610;                           // mm
   ASSERT_TRUE(Read(text));
   EXPECT_EQ(graphs.pltAxial.YCaption, "Uplift, m");
   EXPECT_EQ(graphs.PltQw.YCaption, "Settlement, m");
@@ -167,13 +167,15 @@ TEST_F(PlotReaderTest, MalformedNumberIsReportedWithItsLineAndWhatWasExpected) {
   // The fourth line holds the first row of the first method block; spoil its second value.
   std::size_t at = 0;
   for (int k = 0; k < 3; ++k) at = text.find('\n', at) + 1;
-  const std::size_t second = text.find_first_not_of(' ', text.find(' ', text.find_first_not_of(' ', at)));
+  const std::size_t second =
+      text.find_first_not_of(' ', text.find(' ', text.find_first_not_of(' ', at)));
   text.replace(second, 1, "x");
   ASSERT_FALSE(Read(text));
   ASSERT_EQ(messages.Entries.size(), 1u);
   const std::string& shown = messages.Entries[0].Text;
-  EXPECT_NE(shown.find("\rError on Line 4 Item 2\rA floating point number was expected but not found."),
-            std::string::npos)
+  EXPECT_NE(
+      shown.find("\rError on Line 4 Item 2\rA floating point number was expected but not found."),
+      std::string::npos)
       << shown;
 }
 
@@ -187,10 +189,12 @@ TEST_F(PlotReaderTest, FileCutInsideTheLoadBlockKeepsWhatWasRead) {
   // The message says where the reading stopped: the file ends on its last line.
   const std::string cut = full.substr(0, at);
   const auto lines = std::count(cut.begin(), cut.end(), '\n');
-  EXPECT_EQ(messages.Entries[0].Text, "An error occured in running the main program.\rThe plot-data file \"" +
-                                          (dir / "run.cx6p").string() +
-                                          "\" could not be read:\rThis file either invalid or incomplete.\r"
-                                          "The reading stopped at line " + std::to_string(lines) + ".");
+  EXPECT_EQ(messages.Entries[0].Text,
+            "An error occured in running the main program.\rThe plot-data file \"" +
+                (dir / "run.cx6p").string() +
+                "\" could not be read:\rThis file either invalid or incomplete.\r"
+                "The reading stopped at line " +
+                std::to_string(lines) + ".");
   EXPECT_DOUBLE_EQ(graphs.pltSkin.Points(1, 2).X, 120);
   EXPECT_DOUBLE_EQ(graphs.pltUSkin.Points(1, 2).X, 3.5);
   EXPECT_DOUBLE_EQ(graphs.pltCombine.Points(2, 1).X, 1111);

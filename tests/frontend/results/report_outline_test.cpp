@@ -18,7 +18,7 @@ TEST(ReportOutline, SectionsStartAtTheirAsteriskRules) {
       "                      LOAD VERSUS SETTLEMENT CURVE\r\n");
   const std::vector<TReportSection> sections = ReportSections(lines);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Input information", 2}, {"Soil information", 6},  {"Computation result", 8},
+      {"Input information", 2}, {"Soil information", 6},   {"Computation result", 8},
       {"FHWA method", 10},      {"Load distribution", 13}, {"Load versus settlement", 15}};
   ASSERT_EQ(sections.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -126,10 +126,12 @@ TEST_P(CsvOfExamples, EveryNumberEqualsThePlotDataFile) {
     EXPECT_EQ(qw.Rows[k][0], row[2]);
     EXPECT_EQ(qw.Rows[k][1], row[3]);
     for (int p = 0; p < np; ++p)
-      EXPECT_EQ(load.Rows[k * static_cast<std::size_t>(np) + static_cast<std::size_t>(p)][0], row[3]);
+      EXPECT_EQ(load.Rows[k * static_cast<std::size_t>(np) + static_cast<std::size_t>(p)][0],
+                row[3]);
   }
 
-  const bool extra = project.ExtraTZ == 1 && file.at < file.words.size() && file.words[file.at] != "0";
+  const bool extra =
+      project.ExtraTZ == 1 && file.at < file.words.size() && file.words[file.at] != "0";
   bool extraListed = false;
   for (const TResultTable& t : csv) extraListed = extraListed || t.Name == "extra-tz-curves";
   EXPECT_EQ(extraListed, extra);

@@ -110,7 +110,8 @@ TEST(ResultCsvFiles, OneFilePerTableWithQuantityAndUnitInTheHeader) {
   EXPECT_EQ(settlement.substr(0, settlement.find("\r\n") + 2),
             "Top load (kN),Top movement (m),Tip load (kN),Tip movement (m)\r\n");
   EXPECT_NE(settlement.find("\r\n50,0.002,7,0.001\r\n"), std::string::npos);
-  EXPECT_EQ(settlement.find("\r\n0,0,0,0\r\n"), std::string::npos);  // the drawn origin is not a row
+  EXPECT_EQ(settlement.find("\r\n0,0,0,0\r\n"),
+            std::string::npos);  // the drawn origin is not a row
   EXPECT_EQ(Slurp(folder / "pile-tz-curves.csv"),
             "Curve,Depth (m),Load transfer t (kPa),Pile movement z (m)\r\n");
   EXPECT_NE(Slurp(folder / "pile-extra-tz-curves.csv").find("\r\n1,7.25,27,0.0045\r\n"),
@@ -148,10 +149,11 @@ TEST(CurvesAsTabText, ShownCurvesSideBySideUnderTheirNamesAndAxisTitles) {
   graph.Points(0, 0) = {1.5, 0};
   graph.Points(0, 1) = {2.5, 10};
   graph.Points(2, 0) = {3, 0.25};
-  EXPECT_EQ(CurvesAsTabText(graph),
-            "FHWA: Total Capacity (kips)\tFHWA: Depth (ft)\tAPI: Total Capacity (kips)\tAPI: Depth (ft)\n"
-            "1.5\t0\t3\t0.25\n"
-            "2.5\t10\t\t\n");
+  EXPECT_EQ(
+      CurvesAsTabText(graph),
+      "FHWA: Total Capacity (kips)\tFHWA: Depth (ft)\tAPI: Total Capacity (kips)\tAPI: Depth (ft)\n"
+      "1.5\t0\t3\t0.25\n"
+      "2.5\t10\t\t\n");
 }
 
 }  // namespace

@@ -17,16 +17,18 @@ TEST(RunStopReason, ReasonsOfTheReport) {
   };
   const TCase cases[] = {
       {"shallow profile",
-       std::string(kBanner) +
-           "\n\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r\n"
-           "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\r\n",
+       std::string(kBanner) + "\n\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL "
+                              "PROFILE   60.00 FT.\r\n"
+                              "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE "
+                              "DIAMETER      84.00 FT.\r\n",
        "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r"
        "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT."},
       {"too many increments",
        std::string(kBanner) + "  INPUT ECHO\n\n\n YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n"
                               " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
                               " SEGMENT OR CONSULT HALVORN, INC. FOR CHANGING THE DEFAULT VALUE\n",
-       "YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\rDEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF\r"
+       "YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\rDEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE "
+       "THE LENGTH OF\r"
        "SEGMENT OR CONSULT HALVORN, INC. FOR CHANGING THE DEFAULT VALUE"},
       {"other failure, whole line",
        std::string(kBanner) + "\n     RUN ENDED: The CPT file \"/p/a.cpt\" cannot be opened.\n",
@@ -39,11 +41,14 @@ TEST(RunStopReason, ReasonsOfTheReport) {
 TEST(RunStopReason, Messages) {
   EXPECT_EQ(RunStopMessage(2, "RUN ENDED: The depth increment must be greater than zero.", true),
             "The analysis failed; no results were computed.\r\r"
-            "RUN ENDED: The depth increment must be greater than zero.\r\rDo you want to see the report?");
+            "RUN ENDED: The depth increment must be greater than zero.\r\rDo you want to see the "
+            "report?");
   EXPECT_EQ(RunStopMessage(1, "", true),
-            "The analysis stopped at its input checks; no results were computed.\rThe report gives no reason."
+            "The analysis stopped at its input checks; no results were computed.\rThe report gives "
+            "no reason."
             "\r\rDo you want to see the report?");
-  EXPECT_EQ(RunStopMessage(2, "", false), "The analysis failed; no results were computed.\rIt could not write its report.");
+  EXPECT_EQ(RunStopMessage(2, "", false),
+            "The analysis failed; no results were computed.\rIt could not write its report.");
 }
 
 }  // namespace

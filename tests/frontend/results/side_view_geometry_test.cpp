@@ -9,9 +9,9 @@
 using namespace corvex;
 
 TEST(SideView, PileWidthFromDiameterOrPerimeter) {
-  EXPECT_DOUBLE_EQ(SidePileWidth(0, 48, 1), 1.0);      // 48 in / 4 = 12 in = 1 ft
-  EXPECT_DOUBLE_EQ(SidePileWidth(18, 56.5, 1), 1.5);   // 18 in
-  EXPECT_DOUBLE_EQ(SidePileWidth(356, 0, 2), 0.356);   // 356 mm
+  EXPECT_DOUBLE_EQ(SidePileWidth(0, 48, 1), 1.0);            // 48 in / 4 = 12 in = 1 ft
+  EXPECT_DOUBLE_EQ(SidePileWidth(18, 56.5, 1), 1.5);         // 18 in
+  EXPECT_DOUBLE_EQ(SidePileWidth(356, 0, 2), 0.356);         // 356 mm
   EXPECT_DOUBLE_EQ(SidePileWidth(0.00005, 1424, 2), 0.356);  // below 1e-4: perimeter / 4
 }
 

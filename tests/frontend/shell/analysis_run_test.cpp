@@ -75,7 +75,8 @@ TEST_F(AnalysisRunTest, RunsTheEngineAndPutsEverythingBack) {
   EXPECT_FALSE(fs::exists(before / "names.dat"));
   const std::string report = readFile(folder_ / "too_shallow_profile.cx6o");
   EXPECT_NE(report.find("IS LESS THAN PILE EMBEDDED LENGTH"), std::string::npos);
-  EXPECT_NE(report.find("Name of input data file     : too_shallow_profile.cx6d"), std::string::npos);
+  EXPECT_NE(report.find("Name of input data file     : too_shallow_profile.cx6d"),
+            std::string::npos);
 }
 
 TEST_F(AnalysisRunTest, CompletedRunLeavesCapacitiesInThePlotFile) {

@@ -52,13 +52,16 @@ TEST(CorvexrunImportCpt, WritesEachProjectsUnitsAndRefusesLeavingTheFileAlone) {
   const std::string si = (folder / "precast_concrete_si.cx6d").string();
 
   // 2.00 MPa at 1.49 m: 41.8 ksf at 4.89 ft.
-  TRun run = RunCorvexrun("--import-cpt " + (cptFiles / "cpt07_semicolon_mpa.gef").string() + " " + english);
+  TRun run = RunCorvexrun("--import-cpt " + (cptFiles / "cpt07_semicolon_mpa.gef").string() + " " +
+                          english);
   EXPECT_EQ(run.Exit, 0) << run.Output;
   EXPECT_NE(run.Output.find("Wrote 4 points"), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("depth 4.89 ft to 5.15 ft"), std::string::npos) << run.Output;
-  EXPECT_EQ(ReadAll(folder / "steel_pipe_layered.cpt").substr(0, 30), " 1 4\r\n  4.89E+00  4.18E+01\r\n  ");
+  EXPECT_EQ(ReadAll(folder / "steel_pipe_layered.cpt").substr(0, 30),
+            " 1 4\r\n  4.89E+00  4.18E+01\r\n  ");
 
-  run = RunCorvexrun("--import-cpt '" + (cptFiles / "two_locations.ags").string() + "#CPT02' " + si);
+  run =
+      RunCorvexrun("--import-cpt '" + (cptFiles / "two_locations.ags").string() + "#CPT02' " + si);
   EXPECT_EQ(run.Exit, 0) << run.Output;
   EXPECT_EQ(ReadAll(folder / "precast_concrete_si.cpt"),
             " 2 2\r\n  2.00E-01  8.00E+02\r\n  4.00E-01  9.00E+02\r\n");

@@ -77,7 +77,9 @@ class CorvexrunTest : public ::testing::Test {
 TEST_F(CorvexrunTest, HelpPrintsTheUsageOnStandardOutput) {
   const Outcome help = corvexrun("--help");
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_EQ(help.out.rfind("usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n", 0),
+            0u)
+      << help.out;
   EXPECT_NE(help.out.find("--report"), std::string::npos);
 
   const Outcome wrong = corvexrun("--no-such-option");

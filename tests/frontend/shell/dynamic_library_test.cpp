@@ -46,7 +46,8 @@ TEST(DynamicLibraryTest, EntryOfAClosedLibraryRaisesNotOpen) {
 }
 
 TEST(DynamicLibraryTest, MissingOrInvalidFileLeavesTheLibraryClosed) {
-  const auto folder = std::filesystem::temp_directory_path() / ("corvex-dl-" + std::to_string(getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("corvex-dl-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "libnot.so") << "this is not a library\n";
   for (const auto& name : {folder / "libmissing.so", folder / "libnot.so"}) {
@@ -76,9 +77,11 @@ namespace {
 TEST(DynamicLibraryTest, MissingDependencyAndUnresolvedSymbolRaise) {
   const std::filesystem::path fixtures = CORVEX_BINDER_FIXTURES;
   // The dependent library alone in a folder: its dependency cannot be located.
-  const auto folder = std::filesystem::temp_directory_path() / ("corvex-dep-" + std::to_string(getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("corvex-dep-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(fixtures / "libcorvex_fixture_dependent.so", folder / "libcorvex_fixture_dependent.so",
+  std::filesystem::copy_file(fixtures / "libcorvex_fixture_dependent.so",
+                             folder / "libcorvex_fixture_dependent.so",
                              std::filesystem::copy_options::overwrite_existing);
   TDynamicLibrary dependent;
   dependent.SetLibraryName((folder / "libcorvex_fixture_dependent.so").string());

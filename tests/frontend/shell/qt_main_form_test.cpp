@@ -22,10 +22,10 @@
 #include "project/project_tables.h"
 #include "qt/committing_child.h"
 #include "qt/qt_message_layer.h"
+#include "qt_test_support.h"
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -67,7 +67,9 @@ void MainFormTest::init() {
   TTestSettings::Clear();
 }
 
-QString MainFormTest::CopyExample(const QString& name) { return testing::CopyExample(*work_, name); }
+QString MainFormTest::CopyExample(const QString& name) {
+  return testing::CopyExample(*work_, name);
+}
 
 void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   TMessageRecorder messages;
@@ -80,7 +82,7 @@ void MainFormTest::cancelledSaveAsOfANewProjectWritesNothingAndRunsNothing() {
   QDir::setCurrent(work_->path());
   form.CompRunClick();
   QCOMPARE(dialogs.SaveTitles, QStringList{"Save NewCorvex.cx6d As"});
-  QVERIFY(!form.SaveProject());  // a cancelled Save As tells the run to stop
+  QVERIFY(!form.SaveProject());       // a cancelled Save As tells the run to stop
   QVERIFY(messages.Entries.empty());  // no completion message: the engine was not called
   QVERIFY(QDir(work_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
   QCOMPARE(QString::fromStdString(form.Session().FileName()), QString("NewCorvex.cx6d"));
@@ -105,7 +107,9 @@ void MainFormTest::tooLargeTaperAngleStopsTheRunWithTheLargestAngle() {
   QCOMPARE(messages.Entries.size(), std::size_t(1));
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::List);
   const QString text = QString::fromStdString(messages.Entries[0].Text);
-  QVERIFY2(text.contains("\rerror: Pile Material: the taper angle 1 degrees closes the pile before its tip"), qPrintable(text));
+  QVERIFY2(text.contains(
+               "\rerror: Pile Material: the taper angle 1 degrees closes the pile before its tip"),
+           qPrintable(text));
   QVERIFY2(text.contains("it must be smaller than 0.573 degrees."), qPrintable(text));
   QCOMPARE(messages.ProceedCaptions, std::vector<std::string>{""});
   QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
@@ -125,14 +129,18 @@ void MainFormTest::checkErrorsStopTheRunAndADoubleClickOpensTheEditor() {
   const QByteArray before = original.readAll();
   original.close();
   form.Session().Project().TotalLength = -20;
-  form.Session().Tables().D.Cell(soil_column::kBottomDepth, 1).SetFloat(5);  // under layer 1 at 12 ft
+  form.Session().Tables().D.Cell(soil_column::kBottomDepth, 1).SetFloat(5);  // under layer 1 at 12
+                                                                             // ft
   messages.ListAnswers = {{TListChoice::TAction::OpenEntry, 1}};
   form.CompRunClick();
   QCOMPARE(Texts(messages),
-           QStringList{"The analysis cannot start: the project has errors. Correct them and run it again.\r"
-                       "error: Circular Pile Properties: the total length TL is -20 ft; it must be greater than zero.\r"
-                       "error: Soil Layers, layer 2 (clay): the depth at the bottom (5 ft) is not below the bottom of "
-                       "layer 1 (12 ft); layer bottoms must increase downwards."});
+           QStringList{
+               "The analysis cannot start: the project has errors. Correct them and run it again.\r"
+               "error: Circular Pile Properties: the total length TL is -20 ft; it must be greater "
+               "than zero.\r"
+               "error: Soil Layers, layer 2 (clay): the depth at the bottom (5 ft) is not below "
+               "the bottom of "
+               "layer 1 (12 ft); layer bottoms must increase downwards."});
   QCOMPARE(messages.ProceedCaptions, std::vector<std::string>{""});  // no "Run anyway" with errors
   QCOMPARE(opened, std::vector<TEditorKind>{TEditorKind::SoilLayers});
   // Nothing was saved or run.
@@ -151,10 +159,14 @@ void MainFormTest::newProjectAsItComesSaysWhatIsMissing() {
   QVERIFY(dialogs.SaveTitles.isEmpty());  // stopped before the Save As dialog
   QCOMPARE(messages.Entries.size(), std::size_t(1));
   const QString text = QString::fromStdString(messages.Entries[0].Text);
-  for (const char* missing : {"error: Circular Pile Properties: the total length TL is 0 ft; it must be greater than zero.",
-                              "error: Circular Pile Properties: the outer diameter OD is 0 in; it must be greater than zero.",
-                              "error: Pile Material: the modulus of elasticity E is 0 lbs/in^2; it must be greater than zero.",
-                              "error: Soil Layers, layer 1 (sand): neither a friction angle nor a blow count is given at the top"})
+  for (const char* missing : {"error: Circular Pile Properties: the total length TL is 0 ft; it "
+                              "must be greater than zero.",
+                              "error: Circular Pile Properties: the outer diameter OD is 0 in; it "
+                              "must be greater than zero.",
+                              "error: Pile Material: the modulus of elasticity E is 0 lbs/in^2; it "
+                              "must be greater than zero.",
+                              "error: Soil Layers, layer 1 (sand): neither a friction angle nor a "
+                              "blow count is given at the top"})
     QVERIFY2(text.contains(missing), missing);
 }
 
@@ -169,8 +181,10 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   const QString base = work_->filePath("too_shallow_profile");
   // The profile ends at 60 ft; the 80 ft pile of 24 in needs 80 + 2 * 24 / 12 = 84 ft.
   const QString warning =
-      "The project has values outside the ranges usually expected. Check them, or run the analysis anyway.\r"
-      "warning: Soil Layers: the deepest layer ends at 60 ft, above the pile tip plus two pile diameters (84 ft); "
+      "The project has values outside the ranges usually expected. Check them, or run the analysis "
+      "anyway.\r"
+      "warning: Soil Layers: the deepest layer ends at 60 ft, above the pile tip plus two pile "
+      "diameters (84 ft); "
       "the soil should extend at least that deep, or the analysis stops at its input checks.";
 
   // Closing the list keeps the run from starting.
@@ -189,14 +203,16 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   messages.ListAnswers = {{TListChoice::TAction::Proceed, -1}};
   messages.Answers = {TMessageAnswer::Yes};
   form.CompRunClick();
-  QCOMPARE(Texts(messages),
-           (QStringList{warning,
-                        "The analysis stopped at its input checks; no results were computed.\r\r"
-                        "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r"
-                        "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\r\r"
-                        "Do you want to see the report?",
-                        // Yes went to the text viewer with the report.
-                        "An error occurred in running the Word Processor"}));
+  QCOMPARE(
+      Texts(messages),
+      (QStringList{
+          warning,
+          "The analysis stopped at its input checks; no results were computed.\r\r"
+          "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r"
+          "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\r\r"
+          "Do you want to see the report?",
+          // Yes went to the text viewer with the report.
+          "An error occurred in running the Word Processor"}));
   QCOMPARE(messages.Entries[1].Kind, TMessageKind::Confirmation);
   QVERIFY(!Texts(messages).contains(kCompleted));
   QVERIFY(QFile::exists(base + ".cx6o"));
@@ -220,7 +236,9 @@ void MainFormTest::failedRunQuotesTheReportsLastLine() {
   messages.Answers = {TMessageAnswer::No};
   form.CompRunClick();
   QCOMPARE(Texts(messages), QStringList{"The analysis failed; no results were computed.\r\r"
-                                        "RUN ENDED: The plot-data file \"" + plot + "\" cannot be opened.\r\r"
+                                        "RUN ENDED: The plot-data file \"" +
+                                        plot +
+                                        "\" cannot be opened.\r\r"
                                         "Do you want to see the report?"});
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::Confirmation);
   QVERIFY(!form.Session().ResultsLoaded());
@@ -446,9 +464,10 @@ void MainFormTest::startUpLoadsTheResultsBesideTheProject() {
   QVERIFY(messages.Entries.empty());
   QVERIFY(form.findChild<QToolButton*>("SpeedAxial")->isEnabled());
   form.RefreshMenus();
-  for (const char* name : {"CompInput", "CompOutput", "CompWave", "GraphTip", "GraphQw", "GraphCombine"})
+  for (const char* name :
+       {"CompInput", "CompOutput", "CompWave", "GraphTip", "GraphQw", "GraphCombine"})
     QVERIFY2(form.findChild<QAction*>(name)->isEnabled(), name);
-  QVERIFY(!form.findChild<QAction*>("CompNotes")->isEnabled());    // no .cx6r
+  QVERIFY(!form.findChild<QAction*>("CompNotes")->isEnabled());     // no .cx6r
   QVERIFY(!form.findChild<QAction*>("GraphExtraTZ")->isEnabled());  // ExtraTZ 0
   // A damaged plot-data file at start-up gives no message and no results.
   QFile plot(work_->filePath("steel_pipe_layered.cx6p"));

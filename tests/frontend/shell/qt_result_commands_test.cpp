@@ -16,14 +16,13 @@
 
 #include "plots/report_window.h"
 #include "project/message_layer.h"
+#include "qt_test_support.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_result_commands.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
-
 
 class ResultCommandsTest : public QObject {
   Q_OBJECT
@@ -69,7 +68,8 @@ class ResultCommandsTest : public QObject {
     if (qEnvironmentVariableIsSet("CORVEX_SCREENSHOT_DIR")) {
       report->JumpToSection(2);
       QApplication::processEvents();
-      form.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/report_in_main_window.png");
+      form.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") +
+                       "/report_in_main_window.png");
     }
 
     // Help: the contents in a child window; from a folder without it, a message.
@@ -91,7 +91,8 @@ class ResultCommandsTest : public QObject {
     form.findChild<QAction*>("FileExportCsv")->trigger();
     ChooseCsvFolder = nullptr;
     QCOMPARE(Texts(messages), QStringList{"5 CSV files were written to " + folder + "."});
-    for (const char* name : {"capacity", "load-distribution", "load-settlement", "tz-curves", "qw-curve"})
+    for (const char* name :
+         {"capacity", "load-distribution", "load-settlement", "tz-curves", "qw-curve"})
       QVERIFY2(QFile::exists(folder + "/steel_pipe_layered-" + name + ".csv"), name);
     form.CloseAllChildren();
   }

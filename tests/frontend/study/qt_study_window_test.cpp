@@ -18,11 +18,11 @@
 #include <sstream>
 
 #include "project/message_layer.h"
+#include "qt_test_support.h"
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "study/study_window.h"
-#include "qt_test_support.h"
 
 using namespace corvex;
 using namespace corvex::testing;
@@ -34,7 +34,8 @@ struct TPipe {
   double od;
   double id;
 };
-const TPipe kPipes[] = {{"16 x 0.5", 16, 15}, {"18 x 0.5", 18, 17}, {"20 x 0.5", 20, 19}, {"24 x 0.625", 24, 22.75}};
+const TPipe kPipes[] = {
+    {"16 x 0.5", 16, 15}, {"18 x 0.5", 18, 17}, {"20 x 0.5", 20, 19}, {"24 x 0.625", 24, 22.75}};
 
 QByteArray fileBytes(const QString& path) {
   QFile f(path);
@@ -44,8 +45,10 @@ QByteArray fileBytes(const QString& path) {
 // The printed rows (penetration, ultimate) of the API block of an engine run on the example
 // with another pile section: record 5 of the project file edited by hand, run on its own.
 std::vector<std::pair<double, double>> separateApiRun(const QString& folder, const TPipe& pipe) {
-  QString text = QString::fromLatin1(fileBytes(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d"));
-  text.replace("0 0 18 17 29000000 72 2 ", QString("0 0 %1 %2 29000000 72 2 ").arg(pipe.od).arg(pipe.id));
+  QString text = QString::fromLatin1(
+      fileBytes(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d"));
+  text.replace("0 0 18 17 29000000 72 2 ",
+               QString("0 0 %1 %2 29000000 72 2 ").arg(pipe.od).arg(pipe.id));
   const QString project = folder + "/separate.cx6d";
   QFile::remove(project);
   QFile::remove(folder + "/separate.cpt");
@@ -53,7 +56,8 @@ std::vector<std::pair<double, double>> separateApiRun(const QString& folder, con
   out.open(QIODevice::WriteOnly);
   out.write(text.toLatin1());
   out.close();
-  QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cpt", folder + "/separate.cpt");
+  QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cpt",
+              folder + "/separate.cpt");
   TAnalysisRun run(CORVEX_BIN_DIR);
   const TAnalysisResult result = run.Run(project.toStdString());
   std::vector<std::pair<double, double>> rows;
@@ -100,7 +104,8 @@ void StudyWindowTest::init() {
   qputenv("TMPDIR", temporary_->path().toLocal8Bit());
   project_ = work_->filePath("pile.cx6d");
   QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d", project_);
-  QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cpt", work_->filePath("pile.cpt"));
+  QFile::copy(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cpt",
+              work_->filePath("pile.cpt"));
 }
 
 void StudyWindowTest::cleanup() {
@@ -140,7 +145,8 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
   QCOMPARE(window->CandidateTable()->item(0, 3)->text(), QString("16.5"));
   fill(*window);
   window->RunClick();
-  QVERIFY2(messages.Entries.empty(), messages.Entries.empty() ? "" : messages.Entries[0].Text.c_str());
+  QVERIFY2(messages.Entries.empty(),
+           messages.Entries.empty() ? "" : messages.Entries[0].Text.c_str());
 
   const double required = 150 * 2.5;
   int apiRows = 0;
@@ -258,12 +264,14 @@ void StudyWindowTest::unitSwitchConvertsTheStudy() {
   QVERIFY2(window->ReadStudy(study, problem), qPrintable(problem));
   QCOMPARE(study.Units, 2);
   QVERIFY(std::abs(study.DesignLoad - 150 * 4.448222) < 1e-3);
-  QVERIFY(std::abs(study.Candidates[3].First - 609.6) < 1e-6);     // 24 in
-  QVERIFY(std::abs(study.Candidates[3].Second - 577.85) < 1e-6);   // 22.75 in
-  QCOMPARE(window->CandidateTable()->horizontalHeaderItem(1)->text(), QString("Outside Diameter (mm)"));
+  QVERIFY(std::abs(study.Candidates[3].First - 609.6) < 1e-6);    // 24 in
+  QVERIFY(std::abs(study.Candidates[3].Second - 577.85) < 1e-6);  // 22.75 in
+  QCOMPARE(window->CandidateTable()->horizontalHeaderItem(1)->text(),
+           QString("Outside Diameter (mm)"));
   window->RunClick();
   QVERIFY(messages.Entries.empty());
-  QCOMPARE(window->ResultTable()->horizontalHeaderItem(2)->text(), QString("Required Penetration (m)"));
+  QCOMPARE(window->ResultTable()->horizontalHeaderItem(2)->text(),
+           QString("Required Penetration (m)"));
   QCOMPARE(static_cast<int>(window->Rows().size()), 16);
 }
 

@@ -35,7 +35,8 @@ TEST(StudyFileTest, RoundTripAndRefusals) {
       {"something else\r\n", "line 1"},
       {"CORVEX PILE SIZE STUDY 1\r\nSECTION CIRCULAR\r\nLOAD 1,5\r\nFS 2\r\n", "line 3"},
       {"CORVEX PILE SIZE STUDY 1\r\nSECTION CIRCULAR\r\nLOAD 10\r\n", "lacks"},
-      {"CORVEX PILE SIZE STUDY 1\r\nSECTION CIRCULAR\r\nLOAD 10\r\nFS 2\r\nCANDIDATE 18 x\r\n", "line 5"}};
+      {"CORVEX PILE SIZE STUDY 1\r\nSECTION CIRCULAR\r\nLOAD 10\r\nFS 2\r\nCANDIDATE 18 x\r\n",
+       "line 5"}};
   for (const auto& [text, where] : bad) {
     std::istringstream file(text);
     EXPECT_FALSE(ParseStudyFile(file, read, error)) << text;
@@ -60,7 +61,8 @@ TEST(StudyFileTest, UnitSwitchConvertsLoadAndSections) {
 }
 
 TEST(StudyCsvTest, CandidatesAndErrors) {
-  std::istringstream csv("label,outside diameter,inside diameter\r\n\"16, thick\",16,14\r\n\r\n18x0.5, 18 ,17\r\n");
+  std::istringstream csv(
+      "label,outside diameter,inside diameter\r\n\"16, thick\",16,14\r\n\r\n18x0.5, 18 ,17\r\n");
   std::vector<TStudyCandidate> candidates;
   std::string error;
   ASSERT_TRUE(ParseCandidateCsv(csv, candidates, error)) << error;
@@ -89,11 +91,11 @@ TEST(StudyTableTest, RequiredPenetrationBetweenPrintedRows) {
     double ultimate;
     std::optional<double> penetration;
   } cases[] = {
-      {200, 7.5},          // halfway from 100 at 5 ft to 300 at 10 ft
-      {100, 5.0},          // exactly on a printed row
-      {340, 15.0},         // on the last row
-      {341, std::nullopt}, // beyond the pile length
-      {0, 0.0},            // the first row already carries it
+      {200, 7.5},           // halfway from 100 at 5 ft to 300 at 10 ft
+      {100, 5.0},           // exactly on a printed row
+      {340, 15.0},          // on the last row
+      {341, std::nullopt},  // beyond the pile length
+      {0, 0.0},             // the first row already carries it
   };
   for (const TCase& c : cases) {
     const auto found = RequiredPenetration(curve, c.ultimate);
@@ -115,14 +117,17 @@ TEST(StudyTableTest, PileWeightAndCsv) {
   EXPECT_NEAR(PileWeight(steel, true, 18, 17, 0.05), 0.19089 * 0.49 * 0.05, 1e-5);
   // 356 mm square precast concrete, SI, tip area 0.126736 m²: W(10) = A (2.3563 + 13.763 x 9.9).
   TPileWeightFacts concrete{2, 3, 0, 0};
-  EXPECT_NEAR(PileWeight(concrete, false, 1424, 0.126736, 10), 0.126736 * (2.3563 + 13.763 * 9.9), 1e-6);
+  EXPECT_NEAR(PileWeight(concrete, false, 1424, 0.126736, 10), 0.126736 * (2.3563 + 13.763 * 9.9),
+              1e-6);
   // A constant section area of 20 in² replaces the section's own.
   TPileWeightFacts constant{1, 1, 1, 20};
   EXPECT_NEAR(PileWeight(constant, true, 18, 17, 0.1), 20.0 / 144 * 0.049, 1e-9);
 
   TStudyResults results;
-  results.Runs.push_back({"18, open", 18, 17, true, "", {1, {{"API RP 2A", {0, 10, 20}, {0, 100, 400}}}}});
-  results.Runs.push_back({"bad", 18, 18, false, "the inside diameter must be less than the outside diameter", {}});
+  results.Runs.push_back(
+      {"18, open", 18, 17, true, "", {1, {{"API RP 2A", {0, 10, 20}, {0, 100, 400}}}}});
+  results.Runs.push_back(
+      {"bad", 18, 18, false, "the inside diameter must be less than the outside diameter", {}});
   const auto rows = StudyTable(results, 100, 2.5);  // needs 250 kip: at 15 ft
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(*rows[0].Penetration, 15.0, 1e-12);
@@ -132,7 +137,8 @@ TEST(StudyTableTest, PileWeightAndCsv) {
   EXPECT_EQ(StudyTableCsv(rows, 1, false),
             "label,method,required penetration (ft),allowable capacity (kip),pile weight (kip)\n"
             "\"18, open\",API RP 2A,15.00,100.0,1.23\n");
-  EXPECT_NE(StudyTableCsv(rows, 1, true).find("bad,not run: the inside diameter"), std::string::npos);
+  EXPECT_NE(StudyTableCsv(rows, 1, true).find("bad,not run: the inside diameter"),
+            std::string::npos);
   EXPECT_FALSE(StudyTable(results, 1000, 1)[0].Penetration.has_value());
 }
 
@@ -140,7 +146,8 @@ TEST(StudyTableTest, PileWeightAndCsv) {
 // cancelled after two runs returns no results and leaves its temporary folder removed.
 TEST(StudyRunnerTest, RunsCandidatesAndLeavesNothingWhenCancelled) {
   namespace fs = std::filesystem;
-  const fs::path temporary = fs::temp_directory_path() / ("corvex-study-test-" + std::to_string(getpid()));
+  const fs::path temporary =
+      fs::temp_directory_path() / ("corvex-study-test-" + std::to_string(getpid()));
   fs::create_directories(temporary);
   setenv("TMPDIR", temporary.c_str(), 1);
   const std::string example = std::string(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d";
