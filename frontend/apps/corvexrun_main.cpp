@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
   const corvex::TAnalysisResult result = run.Run(projectFile);
   std::cout.flush();
   if (result.Outcome != corvex::TRunOutcome::EngineCalled) {
-    std::cerr << "corvexrun: " << result.Message << "\n";
+    std::cerr << "corvexrun: " << printable(result.Message) << "\n";
     return kExitNotRun;
   }
 

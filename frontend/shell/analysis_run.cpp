@@ -60,6 +60,12 @@ TAnalysisPaths TAnalysisPaths::FromProject(const std::string& projectFile) {
   return paths;
 }
 
+std::string EngineNotBoundMessage(const std::string& loaderMessage) {
+  std::string message = "Attempt to initialize DLL failed";
+  if (!loaderMessage.empty()) message += "\r" + loaderMessage;
+  return message;
+}
+
 std::string HandoffText(const TRunIdentification& identification, const TAnalysisPaths& paths) {
   const std::string lines[] = {
       identification.Version,
@@ -150,7 +156,7 @@ TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {
   }
   if (entry == nullptr) {
     result.Outcome = TRunOutcome::LibraryNotBound;
-    result.Message = "Attempt to initialize DLL failed";
+    result.Message = EngineNotBoundMessage(library.LoaderMessage());
     return result;
   }
 

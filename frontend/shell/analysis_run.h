@@ -55,6 +55,10 @@ enum class TRunOutcome {
 // The text shown when a run is refused because another one holds the engine.
 inline constexpr const char* kEngineAlreadyRunningMessage = "Attempt to reinitialize DLL";
 
+// The text shown when the engine library could not be bound, with what the system's loader
+// said about it when it said anything.
+std::string EngineNotBoundMessage(const std::string& loaderMessage);
+
 struct TAnalysisResult {
   TRunOutcome Outcome = TRunOutcome::EngineCalled;
   int32_t EngineStatus = -1;  // 0 completed, 1 stopped at the input checks, 2 failed

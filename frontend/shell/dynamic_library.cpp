@@ -36,8 +36,13 @@ void TDynamicLibrary::SetLibraryName(const std::string& name) {
 void TDynamicLibrary::Open() {
   if (IsOpen()) return;
   dlerror();
+  loaderMessage_.clear();
   handle_ = dlopen(libraryName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) raiseForLoadFailure(libraryName_, dlerror());
+  if (handle_ == nullptr) {
+    const char* said = dlerror();
+    loaderMessage_ = said != nullptr ? said : "";
+    raiseForLoadFailure(libraryName_, said);
+  }
 }
 
 void TDynamicLibrary::Close() {
@@ -48,7 +53,13 @@ void TDynamicLibrary::Close() {
 
 void* TDynamicLibrary::GetEntry(const std::string& name) {
   if (!IsOpen()) throw EDLLNotOpenError();
-  return dlsym(handle_, name.c_str());
+  dlerror();
+  void* entry = dlsym(handle_, name.c_str());
+  if (entry == nullptr) {
+    const char* said = dlerror();
+    loaderMessage_ = said != nullptr ? said : "no entry " + name;
+  }
+  return entry;
 }
 
 }  // namespace corvex

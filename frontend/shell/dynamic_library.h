@@ -54,8 +54,14 @@ class TDynamicLibrary {
   // The address of an exported entry, or null when the library has no such export.
   void* GetEntry(const std::string& name);
 
+  // What the system's loader said about the last failed Open or GetEntry ("...: cannot open
+  // shared object file: No such file or directory", "...: invalid ELF header"); blank after
+  // a success.
+  const std::string& LoaderMessage() const { return loaderMessage_; }
+
  private:
   std::string libraryName_;
+  std::string loaderMessage_;
   void* handle_ = nullptr;
 };
 

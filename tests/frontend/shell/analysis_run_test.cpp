@@ -109,12 +109,30 @@ TEST_F(AnalysisRunTest, ProjectWithoutCptFileRunsWithoutCptData) {
   EXPECT_FALSE(fs::exists(folder_ / "steel_pipe_layered.cpt"));
 }
 
+// A file in the engine's place that is no library: the loader's reason is shown.
+TEST_F(AnalysisRunTest, EngineThatIsNoLibraryIsReportedWithTheLoadersReason) {
+  const fs::path project = copyExample("too_shallow_profile");
+  const fs::path engineFolder = folder_ / "engine";
+  fs::create_directories(engineFolder);
+  // Longer than a library's header, so that the loader reads the header and refuses it.
+  std::ofstream(engineFolder / kEngineLibraryFileName) << std::string(4096, 'x');
+  TAnalysisRun run(engineFolder.string());
+  const TAnalysisResult result = run.Run(project.string());
+  EXPECT_EQ(result.Outcome, TRunOutcome::LibraryNotBound);
+  EXPECT_EQ(result.Message.rfind("Attempt to initialize DLL failed\r", 0), 0u);
+  EXPECT_NE(result.Message.find("invalid ELF header"), std::string::npos) << result.Message;
+  EXPECT_FALSE(TAnalysisRun::IsRunning());
+}
+
 TEST_F(AnalysisRunTest, EngineMissingOrPathTooLongRunsNothing) {
   const fs::path project = copyExample("too_shallow_profile");
   TAnalysisRun noEngine((folder_ / "no-such-folder").string());
   const TAnalysisResult unbound = noEngine.Run(project.string());
   EXPECT_EQ(unbound.Outcome, TRunOutcome::LibraryNotBound);
-  EXPECT_EQ(unbound.Message, "Attempt to initialize DLL failed");
+  // The loader's own words follow: the library is not there.
+  EXPECT_EQ(unbound.Message.rfind("Attempt to initialize DLL failed\r", 0), 0u);
+  EXPECT_NE(unbound.Message.find("cannot open shared object file: No such file or directory"),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(folder_ / "too_shallow_profile.cx6o"));
   EXPECT_FALSE(TAnalysisRun::IsRunning());
 
