@@ -3,13 +3,14 @@
 #include <QStringList>
 
 #include "editors/editor_opener.h"
+#include "qt/guarded_application.h"
 #include "qt/qt_message_layer.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 #include "study/study_window.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  corvex::TGuardedApplication app(argc, argv);
   QApplication::setApplicationName("Corvex 2014");
   QApplication::setOrganizationName("Halvorn");
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
   form.EditorOpener = corvex::OpenInputEditor;
   form.StudyOpener = corvex::OpenStudyWindow;
   messages.SetParent(&form);
+  // A command that fails unexpectedly is reported; the window and its project stay.
+  app.ShowError = [&messages](const std::string& text) { messages.Warning(text); };
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -22,8 +22,12 @@ namespace fs = std::filesystem;
 // the study ends by any way.
 class TStudyFolder {
  public:
+  // A temporary folder that does not exist (TMPDIR naming nothing) leaves Path() blank.
   TStudyFolder() {
-    std::string pattern = (fs::temp_directory_path() / "corvex-study-XXXXXX").string();
+    std::error_code error;
+    const fs::path base = fs::temp_directory_path(error);
+    if (error) return;
+    std::string pattern = (base / "corvex-study-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TStudyFolder() {
