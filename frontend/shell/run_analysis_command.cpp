@@ -85,7 +85,9 @@ void RunAnalysis(TMainForm& form) {
   // 10, 11. A completed run: the completion message, then the results and, after a successful
   // read, the GRLWEAP input file. A run that stopped: its reason, and no results.
   if (result.EngineStatus != 0) {
+    // The result buttons follow and the child windows close before the report is offered.
     ReportStoppedRun(form, result);
+    return;
   } else {
     messages.Information(
         "Computations are completed. Please, check output file for results or error messages.");

@@ -7,10 +7,12 @@
 
 #include <filesystem>
 
+#include "project/incomplete_read.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
+#include "shell/qt_result_commands.h"
 
 namespace corvex {
 
@@ -33,7 +35,7 @@ TEditorKind EditorOf(TCheckEditor editor, bool circular) {
     case TCheckEditor::CptData:
       return TEditorKind::CptData;
     case TCheckEditor::ProjectFile:
-      break;  // not found by the check of an open project
+      break;  // the file itself: no editor holds it (OpenFinding opens none)
   }
   return TEditorKind::SoilLayers;
 }
@@ -76,6 +78,7 @@ const char* FieldName(TCheckField field, bool circular) {
 // Opens the editor of a finding with the cursor in the value's field, or, in the soil-layer
 // window, on the layer concerned.
 void OpenFinding(TMainForm& form, const TCheckFinding& finding) {
+  if (finding.Editor == TCheckEditor::ProjectFile) return;
   const bool circular = form.Session().Circular();
   form.OpenEditor(EditorOf(finding.Editor, circular));
   QMdiSubWindow* active = form.MdiArea() ? form.MdiArea()->activeSubWindow() : nullptr;
@@ -98,7 +101,10 @@ void OpenFinding(TMainForm& form, const TCheckFinding& finding) {
 
 bool CheckBeforeRun(TMainForm& form) {
   TProjectSession& session = form.Session();
-  const std::vector<TCheckFinding> findings = CheckProject(session.Project(), session.Tables());
+  std::vector<TCheckFinding> findings = CheckProject(session.Project(), session.Tables());
+  // A file that was not read whole is listed first, as corvexrun --check lists it.
+  if (const std::string& problem = session.Project().IncompleteRead; !problem.empty())
+    findings.insert(findings.begin(), IncompleteReadFinding(session.FileName(), problem));
   if (findings.empty()) return true;
   const bool errors = HasErrors(findings);
   std::vector<std::string> lines;
@@ -126,15 +132,20 @@ void ReportStoppedRun(TMainForm& form, const TAnalysisResult& result) {
   const bool haveReport = std::filesystem::is_regular_file(report, error);
   const std::string reason = haveReport ? RunStopReasonOfFile(report) : std::string();
   const std::string text = RunStopMessage(result.EngineStatus, reason, haveReport);
+  // The result buttons follow, and the windows of the earlier results close before the report
+  // is offered, so that the report's window stays open.
+  form.CheckSpeedButtons();
+  form.CloseAllChildren();
   if (haveReport)
-    OfferReport(form, text, report);
+    OfferReport(form, text);
   else
     form.Messages().Warning(text);
 }
 
-void OfferReport(TMainForm& form, const std::string& question, const std::string& reportFile) {
-  if (form.Messages().Confirm(question) == TMessageAnswer::Yes)
-    form.ShowTextFile(QString::fromStdString(reportFile));
+void OfferReport(TMainForm& form, const std::string& question) {
+  // The report opens in the program's own report window, as Computation > View Output does;
+  // the external text viewer stays a choice of that window's menu.
+  if (form.Messages().Confirm(question) == TMessageAnswer::Yes) ShowReportWindow(form);
 }
 
 }  // namespace corvex

@@ -19,7 +19,8 @@ bool CheckBeforeRun(TMainForm& form);
 // drops every result of an earlier run (graphs disabled, the GRLWEAP file removed).
 void ReportStoppedRun(TMainForm& form, const TAnalysisResult& result);
 
-// Asks `question` (Yes/No) and shows the report in the text viewer on Yes.
-void OfferReport(TMainForm& form, const std::string& question, const std::string& reportFile);
+// Asks `question` (Yes/No) and shows the project's report in the program's report window on
+// Yes.
+void OfferReport(TMainForm& form, const std::string& question);
 
 }  // namespace corvex

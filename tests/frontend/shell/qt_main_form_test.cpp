@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "plots/report_window.h"
 #include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "qt/committing_child.h"
@@ -210,10 +211,17 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
           "The analysis stopped at its input checks; no results were computed.\r\r"
           "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   60.00 FT.\r"
           "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      84.00 FT.\r\r"
-          "Do you want to see the report?",
-          // Yes went to the text viewer with the report.
-          "An error occurred in running the Word Processor"}));
+          "Do you want to see the report?"}));
   QCOMPARE(messages.Entries[1].Kind, TMessageKind::Confirmation);
+  // Yes opened the report in the program's report window, which stays open; no external
+  // viewer was started.
+  {
+    QList<TReportWindow*> reports;
+    for (QMdiSubWindow* sub : form.MdiArea()->subWindowList())
+      if (auto* report = qobject_cast<TReportWindow*>(sub->widget())) reports << report;
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(reports[0]->isVisible());
+  }
   QVERIFY(!Texts(messages).contains(kCompleted));
   QVERIFY(QFile::exists(base + ".cx6o"));
   QVERIFY(!form.Session().ResultsLoaded());
@@ -273,7 +281,9 @@ void MainFormTest::missingEngineLibraryIsReported() {
   form.OpenProjectFile(project, true);
   const std::string localeBefore = std::setlocale(LC_NUMERIC, nullptr);
   form.CompRunClick();
-  QCOMPARE(Texts(messages), QStringList{"Attempt to initialize DLL failed"});
+  QCOMPARE(messages.Entries.size(), std::size_t{1});
+  QVERIFY(Texts(messages)[0].startsWith("Attempt to initialize DLL failed\r"));
+  QVERIFY(Texts(messages)[0].contains("No such file or directory"));
   QCOMPARE(messages.Entries[0].Kind, TMessageKind::Information);
   QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), localeBefore);
   QVERIFY(!TAnalysisRun::IsRunning());
