@@ -32,6 +32,8 @@ class TMessageLayer {
   virtual void Warning(const std::string& text) = 0;
   // A confirmation box with Yes, No and Cancel buttons; returns the button pressed.
   virtual TMessageAnswer Confirm(const std::string& text) = 0;
+  // The same box with No as its default button, for a question whose Yes cannot be taken back.
+  virtual TMessageAnswer ConfirmDefaultNo(const std::string& text) { return Confirm(text); }
   // A confirmation box with only Yes and No; returns Yes or No.
   virtual TMessageAnswer ConfirmYesNo(const std::string& text) {
     return Confirm(text) == TMessageAnswer::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;

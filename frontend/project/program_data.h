@@ -44,6 +44,11 @@ class TProgramData {
   // system's reason.
   void Save(TProjectTables& tables);
 
+  // The reader's words when the project file could not be read to its end ("Error on Line 29
+  // Item 2 ..."): the project then holds what was read and defaults for the rest, and the
+  // file is not written over until the user says so. Blank when the file was read whole.
+  std::string IncompleteRead;
+
   // The texts Save would write now (project file and CPT file), without changing the project.
   std::string ProjectText(TProjectTables& tables) const;
   std::string CptText() const;

@@ -178,6 +178,7 @@ void TProgramData::ReadProject(const std::string& path, bool legacy, TProjectTab
     TWordReader r(path);
     ReadProjectWords(r, legacy, tables);
   } catch (const EInOutError& error) {
+    IncompleteRead = error.what();
     messages.Information(error.what());
   }
   tables.FillToMinimum();
@@ -293,6 +294,7 @@ void TProgramData::RestoreFromTexts(const std::string& projectText, const std::s
   restored.CptHeaderLines = CptHeaderLines;
   restored.CptColumns = CptColumns;
   restored.unreadCptFile_ = unreadCptFile_;
+  restored.IncompleteRead = IncompleteRead;
 
   for (TGridTable* table : tables.All()) table->SetRowCount(0);
   try {

@@ -49,6 +49,15 @@ TMessageAnswer TQtMessageLayer::Confirm(const std::string& text) {
   return TMessageAnswer::Cancel;
 }
 
+TMessageAnswer TQtMessageLayer::ConfirmDefaultNo(const std::string& text) {
+  auto pressed = QMessageBox::question(parent_, "Confirm", MessageBoxText(text),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                       QMessageBox::No);
+  if (pressed == QMessageBox::Yes) return TMessageAnswer::Yes;
+  if (pressed == QMessageBox::No) return TMessageAnswer::No;
+  return TMessageAnswer::Cancel;
+}
+
 TListChoice TQtMessageLayer::ShowList(const std::string& heading,
                                       const std::vector<std::string>& entries,
                                       const std::string& proceedCaption) {

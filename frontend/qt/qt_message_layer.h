@@ -22,6 +22,7 @@ class TQtMessageLayer : public TMessageLayer {
   void Warning(const std::string& text) override;
   TMessageAnswer Confirm(const std::string& text) override;
   TMessageAnswer ConfirmYesNo(const std::string& text) override;
+  TMessageAnswer ConfirmDefaultNo(const std::string& text) override;
   TListChoice ShowList(const std::string& heading, const std::vector<std::string>& entries,
                        const std::string& proceedCaption) override;
 
