@@ -188,6 +188,8 @@ bool TDlgInputMotion::ImportFromFile(const QString& path) {
   Project().CptPoints = points;
   Project().CptCount = static_cast<int>(points.size());
   Host().SetModified(true);
+  // The import is one step of the undo history of its own.
+  Host().ProjectCommitted("CPT Import");
   FillGraph(TCptConversion::Qc, units, points).ShowPlot();
   return true;
 }
@@ -199,6 +201,23 @@ void TDlgInputMotion::LoadControls() {
   if (p.CptDataLines != 0) DataEdit1->SetNumber(p.CptDataLines);
   DataEdit4->SetNumber(p.CptHeaderLines);
   if (p.CptColumns != 0) DataEdit5->SetNumber(p.CptColumns);
+  FollowProjectPoints();
+}
+
+void TDlgInputMotion::FollowProjectPoints() {
+  TGraphPlot& qc = Graph(TCptConversion::Qc);
+  if (!qc.HasWindow()) return;  // the next Show fills the graph from the project
+  const std::vector<TCptPoint>& points = Project().CptPoints;
+  bool same = qc.LineCount() == 1 && qc.Units() == Project().Units &&
+              qc.Lines(0).Points.size() == points.size();
+  for (std::size_t i = 0; same && i < points.size(); ++i)
+    same = qc.Lines(0).Points[i].X == points[i].X && qc.Lines(0).Points[i].Y == points[i].Y;
+  if (same) return;
+  // A window scales itself to its points when it opens: the old one goes, a new one shows the
+  // project's points (none left: the profile stays closed).
+  qc.Window()->Destroy();
+  FillGraph(TCptConversion::Qc, Project().Units, points);
+  if (!points.empty()) qc.ShowPlot();
 }
 
 void TDlgInputMotion::StoreControls() {

@@ -52,6 +52,9 @@ class TDlgInputMotion : public TEditorWindow {
 
  private:
   TCptImportSettings Settings();
+  // The qc profile shows the project's points, not results: when they changed under an open
+  // profile (an undo of an import, a unit switch) its window shows them at once.
+  void FollowProjectPoints();
   // Puts the points into the graph of a conversion with its captions and units.
   TGraphPlot& FillGraph(TCptConversion conversion, int units, const std::vector<TCptPoint>& points);
   std::unique_ptr<TGraphPlot> graphs_[3];

@@ -17,6 +17,9 @@ TfrmGraphCaption::TfrmGraphCaption(QWidget* parent) : QDialog(parent) {
   layout->addWidget(new QLabel(QStringLiteral("Enter Graph Caption"), this));
   edtCaption = new QLineEdit(this);
   edtCaption->setObjectName(QStringLiteral("edtCaption"));
+  // Room for a caption of a few words, and a dialog wide enough for its title in the frame's
+  // title bar beside the frame's buttons.
+  edtCaption->setMinimumWidth(edtCaption->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
   layout->addWidget(edtCaption);
 
   auto* group = new QGroupBox(QStringLiteral("Caption Location"), this);

@@ -65,8 +65,9 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QMainWindow(parent), 
   });
   setAttribute(Qt::WA_DeleteOnClose);
   // The graph's name from the start; the mouse position joins it once the mouse moves over.
-  setWindowTitle(graph_.Caption.empty() ? QStringLiteral("PlotForm")
-                                        : QString::fromStdString(graph_.Caption));
+  setWindowTitle(graph_.Caption.empty()
+                     ? QStringLiteral("PlotForm")
+                     : QString::fromStdString(graph_.CaptionWithNote(graph_.Caption)));
   setFont(TQtCanvas::GraphFont(kWindowFontHeight));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -159,6 +160,10 @@ bool TPlotForm::PrintWindow() {
   if (!print_->isEnabled()) return false;
   print_->trigger();
   return true;
+}
+
+void TPlotForm::CaptionNoteChanged() {
+  setWindowTitle(QString::fromStdString(graph_.CaptionWithNote(graph_.Caption)));
 }
 
 void TPlotForm::Destroy() {
@@ -408,7 +413,8 @@ void TPlotForm::MoveTo(TPixelPoint point) {
   const TPixelPoint clamped = ClampIntoPlot(layout_, point);
   double x, y;
   UnmapPoint(layout_, current_, graph_.XOnTop, clamped.X, clamped.Y, x, y);
-  setWindowTitle(QString::fromStdString(PositionCaption(graph_.Caption, x, y)));
+  setWindowTitle(
+      QString::fromStdString(graph_.CaptionWithNote(PositionCaption(graph_.Caption, x, y))));
   if (banding_) {
     bandCorner_ = clamped;
     area_->update();

@@ -38,6 +38,7 @@ class TPlotForm : public QMainWindow, public TPlotWindow, public TPrintableWindo
   // TPlotWindow
   void ShowAndRaise() override;
   void Destroy() override;
+  void CaptionNoteChanged() override;
   // TPrintableWindow: the Plot menu's Print command.
   bool PrintWindow() override;
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <algorithm>
@@ -49,7 +50,25 @@ TReportWindow::TReportWindow(TMessageLayer& messages, QWidget* parent)
   editor_->setFont(ReportFont(10));
   setCentralWidget(editor_);
   BuildMenuAndBars();
+  noteLabel_ = new QLabel(this);
+  noteLabel_->setObjectName(QStringLiteral("OutOfDateNote"));
+  noteLabel_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+  statusBar()->addWidget(noteLabel_, 1);
+  statusBar()->setVisible(false);
   resize(900, 700);
+}
+
+void TReportWindow::SetOutOfDateNote(const QString& note) {
+  note_ = note;
+  noteLabel_->setText(note.isEmpty() ? QString() : QStringLiteral("Out of date: ") + note);
+  statusBar()->setVisible(!note.isEmpty());
+  RefreshTitle();
+}
+
+void TReportWindow::RefreshTitle() {
+  QString title = QStringLiteral("Report - ") + QFileInfo(path_).fileName();
+  if (!note_.isEmpty()) title += QStringLiteral(" (") + note_ + QStringLiteral(")");
+  setWindowTitle(title);
 }
 
 void TReportWindow::BuildMenuAndBars() {
@@ -111,7 +130,7 @@ void TReportWindow::BuildMenuAndBars() {
 
 bool TReportWindow::Load(const QString& path) {
   path_ = path;
-  setWindowTitle(QStringLiteral("Report - ") + QFileInfo(path).fileName());
+  RefreshTitle();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();

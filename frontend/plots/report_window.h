@@ -51,6 +51,11 @@ class TReportWindow : public QMainWindow, public TPrintableWindow {
   }
   void SaveAsPdfClick();
 
+  // The report is of an earlier state of the project: the note ("results of the run at 14:02;
+  // the project has changed since") shows in the caption and below the text; blank hides it.
+  void SetOutOfDateNote(const QString& note);
+  QString OutOfDateNote() const { return note_; }
+
   QPlainTextEdit* Editor() const { return editor_; }
   QComboBox* SectionList() const { return sections_; }
   QLineEdit* FindField() const { return findField_; }
@@ -67,6 +72,7 @@ class TReportWindow : public QMainWindow, public TPrintableWindow {
   void BuildMenuAndBars();
   void ShowFindBar();
   int Run(QDialog& dialog);
+  void RefreshTitle();
 
   TMessageLayer& messages_;
   QString path_;
@@ -77,6 +83,8 @@ class TReportWindow : public QMainWindow, public TPrintableWindow {
   QLineEdit* findField_ = nullptr;
   QLabel* findStatus_ = nullptr;
   QToolBar* findBar_ = nullptr;
+  QString note_;
+  QLabel* noteLabel_ = nullptr;
 };
 
 }  // namespace corvex

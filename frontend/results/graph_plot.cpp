@@ -95,6 +95,16 @@ void TGraphPlot::ShowPlot() {
   window_->ShowAndRaise();
 }
 
+void TGraphPlot::SetCaptionNote(const std::string& note) {
+  if (note == captionNote_) return;
+  captionNote_ = note;
+  if (window_ != nullptr) window_->CaptionNoteChanged();
+}
+
+std::string TGraphPlot::CaptionWithNote(const std::string& caption) const {
+  return captionNote_.empty() ? caption : caption + " (" + captionNote_ + ")";
+}
+
 void TGraphPlot::WindowClosed(const TPlotWindow* window) {
   if (window_ == window) window_ = nullptr;
 }

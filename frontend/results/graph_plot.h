@@ -36,6 +36,8 @@ class TPlotWindow {
   virtual void ShowAndRaise() = 0;
   // Closes and frees the window.
   virtual void Destroy() = 0;
+  // The graph's caption note changed: the window shows it in its caption.
+  virtual void CaptionNoteChanged() {}
 };
 
 // Replaces the unit codes of an axis by unit names: English (1) and SI (2) by the graph's own
@@ -66,6 +68,14 @@ class TGraphPlot {
   int SizeFont = 10;
   int LegendFont = 11;
   int WidthLine = 1;
+
+  // Said after the caption in the window's title bar, blank for none: results drawn from an
+  // earlier state of the project carry "results of the run at 14:02; the project has changed
+  // since". The open window follows.
+  const std::string& CaptionNote() const { return captionNote_; }
+  void SetCaptionNote(const std::string& note);
+  // The caption with its note, as the window's title bar shows it.
+  std::string CaptionWithNote(const std::string& caption) const;
 
   // Graph title and where it sits.
   std::string Title;
@@ -118,6 +128,7 @@ class TGraphPlot {
   int units_ = 1;
   WindowFactory factory_;
   TPlotWindow* window_ = nullptr;
+  std::string captionNote_;
   TLifetimeAnnouncer lifetime_;
 };
 

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -30,9 +31,12 @@
 
 #include "plots/printable_window.h"
 #include "plots/qt_plot_windows.h"
+#include "plots/report_window.h"
 #include "plots/side_view_form.h"
 #include "project/domain_codes.h"
+#include "project/incomplete_read.h"
 #include "qt/committing_child.h"
+#include "qt/mdi_placement.h"
 #include "qt/qt_model_lifetime.h"
 #include "shell/about_box.h"
 #include "shell/main_caption.h"
@@ -99,9 +103,18 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
+  // A child window becoming active for the first time is placed inside the workspace, so
+  // that no part of it (its menu with Print, its buttons) opens out of reach, and its frame
+  // leaves Ctrl+W to Window > Close.
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+    if (w == nullptr || w->property("placedInside").toBool()) return;
+    w->setProperty("placedInside", true);
+    PlaceInside(*mdi_, *w);
+    LeaveKeyToTheMainWindow(*w, QKeySequence(Qt::CTRL | Qt::Key_W));
+  });
 
   undo_ = new TProjectUndo(session_, this);
-  undo_->CommitFirst = [this] { return CommitActiveChild(); };
+  undo_->CommitFirst = [this] { return !studyRunning_ && CommitActiveChild(); };
   undo_->Restored = [this] {
     ReloadChildren();
     RefreshMenus();
@@ -112,6 +125,10 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   undo_->AddEditMenu(menuBar(), dataMenu_->menuAction());
   InstallResultCommands(*this);
   BuildToolBar();
+  auto* resultsStatus = new QLabel(this);
+  resultsStatus->setObjectName("ResultsStatus");
+  resultsStatus->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+  statusBar()->addWidget(resultsStatus, 1);
   auto* offshoreStatus = new QLabel(this);
   offshoreStatus->setObjectName("OffshoreStatus");
   statusBar()->addPermanentWidget(offshoreStatus);
@@ -191,10 +208,23 @@ void TMainForm::RefreshCaption() {
     label->setText(OffshoreStatusText(session_.Project().OffshoreEdition));
 }
 
+void TMainForm::RefreshResultsMark() {
+  const std::string note = session_.ResultsOutOfDateText();
+  for (TGraphPlot* graph : session_.Graphs().All())
+    if (graph != nullptr) graph->SetCaptionNote(note);
+  const QString text = FromStd(note);
+  if (mdi_ != nullptr)
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+      if (auto* report = qobject_cast<TReportWindow*>(w->widget())) report->SetOutOfDateNote(text);
+  if (auto* label = findChild<QLabel*>("ResultsStatus"))
+    label->setText(text.isEmpty() ? QString() : "Out of date: " + text);
+}
+
 void TMainForm::CheckSpeedButtons() {
   const bool results = session_.ResultsLoaded() && SiblingExists(session_, ".cx6p");
   for (const char* name : {"SpeedCombine", "SpeedTZ", "SpeedAxial"})
     if (auto* button = findChild<QToolButton*>(name)) button->setEnabled(results);
+  RefreshResultsMark();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -209,19 +239,50 @@ bool TMainForm::CommitActiveChild() {
   return child == nullptr || child->CommitEdits();
 }
 
-void TMainForm::ProjectCommitted(const QString& what) { undo_->Record(what); }
+void TMainForm::ProjectCommitted(const QString& what) {
+  undo_->Record(what);
+  RefreshResultsMark();
+}
+
+// A child may close other children while it reloads or closes (the study window takes its
+// graph's window with it): each frame of the list is looked at only while it still exists.
+static QList<QPointer<QMdiSubWindow>> GuardedSubWindows(QMdiArea& area) {
+  QList<QPointer<QMdiSubWindow>> frames;
+  for (QMdiSubWindow* w : area.subWindowList()) frames.append(w);
+  return frames;
+}
 
 void TMainForm::ReloadChildren() {
-  for (QMdiSubWindow* w : mdi_->subWindowList())
-    if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+  for (const QPointer<QMdiSubWindow>& w : GuardedSubWindows(*mdi_))
+    if (!w.isNull())
+      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
 }
 
 void TMainForm::CloseAllChildren() {
   if (!mdi_) return;
-  for (QMdiSubWindow* w : mdi_->subWindowList()) {
+  for (const QPointer<QMdiSubWindow>& w : GuardedSubWindows(*mdi_)) {
+    if (w.isNull()) continue;
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->close();
   }
+}
+
+void TMainForm::SetStudyRunning(bool running, QWidget* study) {
+  studyRunning_ = running;
+  for (const QPointer<QWidget>& editor : heldEditors_)
+    if (!editor.isNull()) editor->setEnabled(true);
+  heldEditors_.clear();
+  if (running && mdi_ != nullptr) {
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+      QWidget* child = w->widget();
+      if (child == nullptr || child == study || dynamic_cast<TCommittingChild*>(child) == nullptr)
+        continue;
+      if (!child->isEnabled()) continue;
+      child->setEnabled(false);
+      heldEditors_.emplace_back(child);
+    }
+  }
+  RefreshMenus();
 }
 
 void TMainForm::OpenEditor(TEditorKind kind) {
@@ -266,7 +327,7 @@ bool TMainForm::AskToSave() {
 }
 
 void TMainForm::FileNewClick() {
-  if (!CommitActiveChild() || !AskToSave()) return;
+  if (studyRunning_ || !CommitActiveChild() || !AskToSave()) return;
   CloseAllChildren();
   session_.New();
   undo_->Reset();
@@ -276,7 +337,7 @@ void TMainForm::FileNewClick() {
 }
 
 void TMainForm::FileOpenClick() {
-  if (!CommitActiveChild() || !AskToSave()) return;
+  if (studyRunning_ || !CommitActiveChild() || !AskToSave()) return;
   const TFileChoice choice = dialogs_.Open(this);
   if (choice.accepted) OpenProjectFile(choice.path, choice.filterIndex != 1);
   WriteSettings();
@@ -300,12 +361,12 @@ void TMainForm::OpenProjectFile(const QString& path, bool currentFormat) {
 
 void TMainForm::OpenRecentFile(int n) {
   const QString path = FromStd(recent_.Entry(n));
-  if (path.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
+  if (studyRunning_ || path.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   OpenProjectFile(path, IsCurrentFormat(path));
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& paths) {
-  if (paths.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
+  if (studyRunning_ || paths.isEmpty() || !CommitActiveChild() || !AskToSave()) return;
   const QString path = paths.front();
   QDir::setCurrent(QFileInfo(path).absolutePath());
   OpenProjectFile(path, IsCurrentFormat(path));
@@ -316,7 +377,19 @@ bool TMainForm::SaveProject() {
   const QFileInfo name(FromStd(session_.FileName()));
   if (name.fileName() == kDefaultProjectName || name.suffix().toLower() == "cxd")
     return SaveProjectAs();
+  // A file that was not read whole is replaced only on Yes; No offers another name.
+  if (const std::string problem = session_.Project().IncompleteRead; !problem.empty()) {
+    switch (messages_.ConfirmDefaultNo(IncompleteReadQuestion(session_.FileName(), problem))) {
+      case TMessageAnswer::Yes:
+        break;
+      case TMessageAnswer::No:
+        return SaveProjectAs();
+      default:
+        return false;
+    }
+  }
   session_.Save();
+  session_.Project().IncompleteRead.clear();
   undo_->MarkSaved();
   return true;
 }
@@ -347,6 +420,8 @@ bool TMainForm::SaveProjectAs() {
     RefreshCaption();
     throw;
   }
+  // The file under the new name holds the whole project.
+  session_.Project().IncompleteRead.clear();
   undo_->MarkSaved();
   WriteSettings();
   return true;
@@ -372,7 +447,7 @@ void TMainForm::FileSaveAsClick() {
 
 void TMainForm::SetUnitsClick(int system) {
   // Pending edits are in the old units: they reach the project before it is converted.
-  if (system != session_.Units() && CommitActiveChild()) {
+  if (!studyRunning_ && system != session_.Units() && CommitActiveChild()) {
     session_.SetUnits(system);
     // The stored values were converted: one undo step.
     undo_->Record("Units");
@@ -385,7 +460,7 @@ void TMainForm::SetUnitsClick(int system) {
 void TMainForm::RefreshDataMenu() { RefreshMenus(); }
 
 void TMainForm::CompRunClick() {
-  if (CommitActiveChild()) RunAnalysis(*this);
+  if (!studyRunning_ && CommitActiveChild()) RunAnalysis(*this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -473,7 +548,8 @@ void TMainForm::StartUp(const QStringList& arguments) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (!CommitActiveChild() || !AskToSave()) {
+  // The study's window holds the engine and the project until its current run ends.
+  if (studyRunning_ || !CommitActiveChild() || !AskToSave()) {
     event->ignore();
     return;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -77,8 +78,18 @@ class TMainForm : public QMainWindow, public TEditorHost {
   void CloseAllChildren();
   // Refreshes the enabling and check states of every menu item from the project.
   void RefreshMenus();
+  // While a pile-size study runs, nothing may change or replace the project: the menus (but
+  // the window and help items), the tool bar, undo and redo, dropped files and closing are
+  // refused, and the open editors are disabled; `study`, the window that runs it, stays usable
+  // so that its Cancel can be pressed.
+  void SetStudyRunning(bool running, QWidget* study);
+  bool StudyRunning() const { return studyRunning_; }
   // The caption names the project; the status bar tells whether its offshore methods are on.
   void RefreshCaption();
+  // The results on show against the project as it is now: when they are of an earlier state,
+  // the graph windows' captions, the report windows and the status bar say so; when the
+  // project is back in the state of the run (an undo), the mark goes.
+  void RefreshResultsMark();
 
   // Shows a file in the text viewer (the word processor).
   void ShowTextFile(const QString& path) override;
@@ -149,6 +160,9 @@ class TMainForm : public QMainWindow, public TEditorHost {
   std::array<QAction*, 50> windowItems_{};
   // The menu items whose enabling or check mark follows the project.
   std::vector<std::pair<QAction*, TMenuRule>> ruledItems_;
+  bool studyRunning_ = false;
+  // The editors disabled while a study runs, enabled again after it.
+  std::vector<QPointer<QWidget>> heldEditors_;
 };
 
 }  // namespace corvex

@@ -22,6 +22,7 @@ MainMenuState ComputeMainMenuState(const MainMenuFacts& f) {
   s.editOutput = f.outputFileExists;
   s.editWave = f.waveFileExists;
   s.recentSeparatorVisible = f.recentCount > 0;
+  s.commandsBlocked = f.studyRunning;
   return s;
 }
 
@@ -40,6 +41,7 @@ bool IsCheckRule(TMenuRule rule) {
 bool RuleHolds(const MainMenuState& s, TMenuRule rule) {
   switch (rule) {
     case TMenuRule::Always:
+    case TMenuRule::Available:
       return true;
     case TMenuRule::ResultsAvailable:
       return s.resultsAvailable;
@@ -71,6 +73,12 @@ bool RuleHolds(const MainMenuState& s, TMenuRule rule) {
       return s.offshoreChecked;
   }
   return true;
+}
+
+bool ItemEnabled(const MainMenuState& s, TMenuRule rule) {
+  if (rule == TMenuRule::Available) return true;
+  if (s.commandsBlocked) return false;
+  return IsCheckRule(rule) || RuleHolds(s, rule);
 }
 
 }  // namespace corvex

@@ -17,6 +17,8 @@ struct MainMenuFacts {
   bool circular = true;
   int offshoreEdition = 0;  // 1: the offshore methods are on
   int recentCount = 0;
+  // A pile-size study is running: the project may neither change nor be replaced until it ends.
+  bool studyRunning = false;
 };
 
 struct MainMenuState {
@@ -40,6 +42,8 @@ struct MainMenuState {
   bool editWave = false;
   // File menu
   bool recentSeparatorVisible = false;
+  // Every command that could change or replace the project is off (a study is running).
+  bool commandsBlocked = false;
 };
 
 MainMenuState ComputeMainMenuState(const MainMenuFacts& facts);
@@ -47,7 +51,8 @@ MainMenuState ComputeMainMenuState(const MainMenuFacts& facts);
 // The rule an item of the main menu follows: always enabled, enabled by one of the states
 // above, or checked by one of them. Each item of the menu table names its rule.
 enum class TMenuRule {
-  Always,
+  Always,     // enabled unless the commands are blocked
+  Available,  // enabled even while the commands are blocked (arranging windows, help)
   // enabling
   ResultsAvailable,
   TipResistanceGraph,
@@ -70,5 +75,8 @@ enum class TMenuRule {
 bool IsCheckRule(TMenuRule rule);
 // Whether the rule's enabling or check mark holds in this state.
 bool RuleHolds(const MainMenuState& state, TMenuRule rule);
+// Whether an item of this rule is enabled: a check rule's item is enabled, the others as their
+// rule holds; while the commands are blocked, only the Available items.
+bool ItemEnabled(const MainMenuState& state, TMenuRule rule);
 
 }  // namespace corvex

@@ -23,9 +23,7 @@ void ToggleOffshoreMethods(TMainForm& form) {
   // One undo step; the modified flag follows.
   form.ProjectCommitted("Offshore Methods");
   // Open editors enable or drop the offshore controls and fields.
-  if (QMdiArea* mdi = form.MdiArea())
-    for (QMdiSubWindow* w : mdi->subWindowList())
-      if (auto* child = dynamic_cast<TCommittingChild*>(w->widget())) child->ReloadFromProject();
+  form.ReloadChildren();
   form.RefreshMenus();
   form.RefreshCaption();
 }

@@ -1,5 +1,7 @@
 #include "shell/project_session.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "project/domain_codes.h"
@@ -21,7 +23,7 @@ void TProjectSession::New() {
   project_ = TProgramData::Create(*tables_);
   SetOffshoreColumnsVisible(*tables_, false);
   SetModified(false);
-  resultsLoaded_ = false;
+  SetResultsLoaded(false);
   graphs_.ResetTitles();
 }
 
@@ -35,7 +37,7 @@ void TProjectSession::Open(const std::string& path, bool currentFormat, bool rea
   if (readResults && std::filesystem::exists(SiblingPath(".cx6p")))
     ReadResults(false);
   else
-    resultsLoaded_ = false;
+    SetResultsLoaded(false);
 }
 
 void TProjectSession::Save() {
@@ -52,9 +54,31 @@ bool TProjectSession::LoadRunResults() {
 }
 
 bool TProjectSession::ReadRunResults(std::string plotText) {
-  resultsLoaded_ = ReadPlotText(SiblingPath(".cx6p"), std::move(plotText), true, graphs_, project_,
-                                *tables_, messages_);
+  SetResultsLoaded(ReadPlotText(SiblingPath(".cx6p"), std::move(plotText), true, graphs_, project_,
+                                *tables_, messages_));
+  if (resultsLoaded_) MarkResultsCurrent();
   return resultsLoaded_;
+}
+
+void TProjectSession::SetResultsLoaded(bool loaded) {
+  resultsLoaded_ = loaded;
+  if (!loaded) currency_.Forget();
+}
+
+void TProjectSession::MarkResultsCurrent() {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(SiblingPath(".cx6p"), error);
+  const std::time_t when =
+      error ? std::time(nullptr)
+            : std::chrono::system_clock::to_time_t(
+                  std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                      std::chrono::file_clock::to_sys(written)));
+  currency_.MarkRun(TakeSnapshot(project_, *tables_), ClockTime(when));
+}
+
+std::string TProjectSession::ResultsOutOfDateText() {
+  if (!resultsLoaded_ || !currency_.OutOfDate(TakeSnapshot(project_, *tables_))) return {};
+  return currency_.OutOfDateText();
 }
 
 std::string TProjectSession::FileName() const { return project_.FileName; }
@@ -86,8 +110,9 @@ void TProjectSession::SetModified(bool modified) {
 }
 
 bool TProjectSession::ReadResults(bool withMessages) {
-  resultsLoaded_ =
-      ReadPlotFile(SiblingPath(".cx6p"), withMessages, graphs_, project_, *tables_, messages_);
+  SetResultsLoaded(
+      ReadPlotFile(SiblingPath(".cx6p"), withMessages, graphs_, project_, *tables_, messages_));
+  if (resultsLoaded_) MarkResultsCurrent();
   return resultsLoaded_;
 }
 

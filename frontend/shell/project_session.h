@@ -9,6 +9,7 @@
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/results_currency.h"
 #include "results/lifetime_announcer.h"
 #include "results/result_graphs.h"
 #include "shell/taper_check.h"
@@ -66,7 +67,11 @@ class TProjectSession {
   void SetModified(bool modified);
 
   bool ResultsLoaded() const { return resultsLoaded_; }
-  void SetResultsLoaded(bool loaded) { resultsLoaded_ = loaded; }
+  // Results no longer loaded are forgotten as those of any run.
+  void SetResultsLoaded(bool loaded);
+  // Blank while the loaded results are those of the project as it is now; otherwise what the
+  // windows say of them ("results of the run at 14:02; the project has changed since").
+  std::string ResultsOutOfDateText();
 
   TGraphPlot& Graph(TResultGraph which);
   TResultGraphs& Graphs() { return graphs_; }
@@ -83,8 +88,13 @@ class TProjectSession {
   std::unique_ptr<TProjectTables> tables_;
   TResultGraphs graphs_;
   TProgramData project_;
+  // The results just read are those of the project as it is now, run when the plot-data
+  // file was written.
+  void MarkResultsCurrent();
+
   bool modified_ = false;
   bool resultsLoaded_ = false;
+  TResultsCurrency currency_;
   TLifetimeAnnouncer lifetime_;
 };
 

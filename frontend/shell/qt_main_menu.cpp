@@ -9,11 +9,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "qt/mdi_placement.h"
 #include "shell/main_form.h"
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"
@@ -223,11 +225,19 @@ void TMainForm::BuildMenus() {
        "&Window",
        TOnShow::ListWindows,
        {
-           {"WindowCascade", "&Cascade", {}, [this] { mdi_->cascadeSubWindows(); }},
-           {"WindowTile", "&Tile", {}, [this] { mdi_->tileSubWindows(); }},
+           {"WindowCascade",
+            "&Cascade",
+            {},
+            [this] { CascadeWithActiveInFront(*mdi_); },
+            TMenuRule::Available},
+           {"WindowTile", "&Tile", {}, [this] { mdi_->tileSubWindows(); }, TMenuRule::Available},
            // Minimised child windows line up along the bottom of the frame on their own here; the
            // nearest arrangement of the frame is tiling.
-           {"WindowArrange", "&Arrange Icons", {}, [this] { mdi_->tileSubWindows(); }},
+           {"WindowArrange",
+            "&Arrange Icons",
+            {},
+            [this] { mdi_->tileSubWindows(); },
+            TMenuRule::Available},
            {"WindowClose", "C&lose", QKeySequence(Qt::CTRL | Qt::Key_W),
             [this] { mdi_->closeActiveSubWindow(); }},
            {kOpenWindows, {}, {}, {}},
@@ -236,10 +246,11 @@ void TMainForm::BuildMenus() {
        "&Help",
        TOnShow::CommitAndRefresh,
        {
-           {"HelpContents", "&Contents", QKeySequence(Qt::Key_F1), help(kHelpContents)},
-           {"HelpManual", "User's Manual", {}, help(kUsersManual)},
-           {"HelpTechnical", "Technical Manual", {}, help(kTechnicalManual)},
-           {"HelpAbout", "&About...", {}, [this] { ShowAbout(); }},
+           {"HelpContents", "&Contents", QKeySequence(Qt::Key_F1), help(kHelpContents),
+            TMenuRule::Available},
+           {"HelpManual", "User's Manual", {}, help(kUsersManual), TMenuRule::Available},
+           {"HelpTechnical", "Technical Manual", {}, help(kTechnicalManual), TMenuRule::Available},
+           {"HelpAbout", "&About...", {}, [this] { ShowAbout(); }, TMenuRule::Available},
            {"HelpUpdates", "Check for Updates", {}, [this] { CheckForUpdates(); }},
        }},
   };
@@ -295,7 +306,7 @@ void TMainForm::BuildMenus() {
         if (IsCheckRule(row.rule)) action->setCheckable(true);
         if (row.submenu != nullptr) exclusive->addAction(action);
         if (row.command) connect(action, &QAction::triggered, this, row.command);
-        if (row.rule != TMenuRule::Always) ruledItems_.push_back({action, row.rule});
+        ruledItems_.push_back({action, row.rule});
       }
     }
     switch (spec.onShow) {
@@ -330,14 +341,18 @@ void TMainForm::RefreshMenus() {
   facts.circular = session_.Circular();
   facts.offshoreEdition = session_.Project().OffshoreEdition;
   facts.recentCount = recent_.Count();
+  facts.studyRunning = studyRunning_;
   const MainMenuState state = ComputeMainMenuState(facts);
   for (const auto& [action, rule] : ruledItems_) {
-    if (IsCheckRule(rule))
-      action->setChecked(RuleHolds(state, rule));
-    else
-      action->setEnabled(RuleHolds(state, rule));
+    if (IsCheckRule(rule)) action->setChecked(RuleHolds(state, rule));
+    action->setEnabled(ItemEnabled(state, rule));
   }
+  for (QAction* item : recentItems_) item->setEnabled(!state.commandsBlocked);
+  // The tool bar and Edit > Undo, Redo change or replace the project as the menus do.
+  if (auto* tools = findChild<QToolBar*>("ToolBar")) tools->setEnabled(!state.commandsBlocked);
+  if (auto* edit = findChild<QMenu*>("EditMenu")) edit->setEnabled(!state.commandsBlocked);
   RefreshRecentFileItems();
+  RefreshResultsMark();
 }
 
 void TMainForm::RefreshRecentFileItems() {

@@ -12,6 +12,7 @@
 
 #include "plots/report_window.h"
 #include "project/in_out_error.h"
+#include "project/message_layer.h"
 #include "shell/main_form.h"
 #include "shell/result_export.h"
 
@@ -53,7 +54,10 @@ TReportWindow* ShowReportWindow(TMainForm& form) {
   }
   if (QMdiSubWindow* open = FindChildWindow(form, path)) {
     auto* report = qobject_cast<TReportWindow*>(open->widget());
-    if (report != nullptr) report->Load(path);  // the report of the latest run
+    if (report != nullptr) {
+      report->Load(path);  // the report of the latest run
+      report->SetOutOfDateNote(QString::fromStdString(form.Session().ResultsOutOfDateText()));
+    }
     BringForward(form, open);
     return report;
   }
@@ -65,6 +69,7 @@ TReportWindow* ShowReportWindow(TMainForm& form) {
   }
   report->OnOpenExternal = [&form](const QString& file) { form.ShowTextFile(file); };
   AddChild(form, report, path);
+  report->SetOutOfDateNote(QString::fromStdString(form.Session().ResultsOutOfDateText()));
   return report;
 }
 
@@ -92,6 +97,12 @@ void ExportResultsClick(TMainForm& form) {
   if (!form.Session().ResultsLoaded()) {
     form.Messages().Information("There are no results to export: run the analysis first.");
     return;
+  }
+  // Results of an earlier state of the project are written only when the user says so.
+  if (const std::string note = form.Session().ResultsOutOfDateText(); !note.empty()) {
+    if (form.Messages().Confirm("The results to export are the " + note +
+                                ".\rExport them anyway?") != TMessageAnswer::Yes)
+      return;
   }
   QString folder;
   if (ChooseCsvFolder) {

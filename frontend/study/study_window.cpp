@@ -131,6 +131,7 @@ void TStudyWindow::BuildLayout() {
   load_->setObjectName("DesignLoad");
   factor_ = new QLineEdit(this);
   factor_->setObjectName("FactorOfSafety");
+  factor_->setAccessibleName("Factor of safety");
   loadLabel_ = new QLabel(this);
   fields->addRow(loadLabel_, load_);
   fields->addRow("Factor of safety (1 when the layers carry LRFD factors):", factor_);
@@ -200,6 +201,9 @@ void TStudyWindow::RefreshUnitLabels() {
   const bool tension = form_.Session().Project().LoadingType == Code(TLoading::Tension);
   loadLabel_->setText(
       QString("Design load, %1 (%2):").arg(tension ? "tension" : "compression", force));
+  // The label is set after the field was made: the field takes its name from it here.
+  load_->setAccessibleName(
+      QString("Design load, %1 (%2)").arg(tension ? "tension" : "compression", force));
   QStringList headers{"Label"};
   if (circular_) {
     headers << QString("Outside Diameter (%1)").arg(size)
@@ -378,13 +382,22 @@ void TStudyWindow::RunClick() {
   if (!CheckBeforeRun(form_)) return;
   ClearResults();
   TProjectSession& session = form_.Session();
-  const bool wasModified = session.Modified();
   cancelRequested_ = false;
   progress_->setRange(0, static_cast<int>(study.Candidates.size()));
   progress_->setValue(0);
   status_->setText("Running...");
   SetRunning(true);
+  // Events are handled between two engine runs; until the study ends nothing may change or
+  // replace the project it reads (the main window's commands wait), on every way out.
+  struct TProjectHeld {
+    TMainForm& form;
+    TStudyWindow* study;
+    ~TProjectHeld() { form.SetStudyRunning(false, study); }
+  } held{form_, this};
+  form_.SetStudyRunning(true, this);
   TStudyRunner runner(form_.EngineFolder.toStdString());
+  // The study runs on a copy of the project: it changes neither the project nor its
+  // modified state.
   const TStudyOutcome outcome =
       runner.RunOnProject(session.Project(), session.Tables(), study, [this](int done, int total) {
         progress_->setValue(done);
@@ -394,7 +407,6 @@ void TStudyWindow::RunClick() {
         QApplication::processEvents();
         return !cancelRequested_;
       });
-  if (wasModified) session.SetModified(true);
 
   switch (outcome.Status) {
     case TStudyOutcome::TStatus::Cancelled:

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "editors/editor_opener.h"
+#include "plots/plot_form.h"
 #include "project/message_layer.h"
 #include "qt_test_support.h"
 #include "shell/analysis_run.h"
@@ -87,6 +89,10 @@ class StudyWindowTest : public QObject {
   void apiPenetrationMatchesSeparateRuns();
   void cancelledStudyLeavesNothingBehind();
   void unitSwitchConvertsTheStudy();
+  void missingTemporaryFolderIsReported();
+  void projectStaysWhileTheStudyRuns();
+  void graphWindowGoesWhenTheProjectIsReplaced_data();
+  void graphWindowGoesWhenTheProjectIsReplaced();
 
  private:
   TStudyWindow* openWindow(TMainForm& form);
@@ -268,11 +274,142 @@ void StudyWindowTest::unitSwitchConvertsTheStudy() {
   QVERIFY(std::abs(study.Candidates[3].Second - 577.85) < 1e-6);  // 22.75 in
   QCOMPARE(window->CandidateTable()->horizontalHeaderItem(1)->text(),
            QString("Outside Diameter (mm)"));
+  // The design-load field is named after its label, for screen readers too.
+  QCOMPARE(window->findChild<QLineEdit*>("DesignLoad")->accessibleName(),
+           QString("Design load, compression (kN)"));
   window->RunClick();
   QVERIFY(messages.Entries.empty());
   QCOMPARE(window->ResultTable()->horizontalHeaderItem(2)->text(),
            QString("Required Penetration (m)"));
   QCOMPARE(static_cast<int>(window->Rows().size()), 16);
+}
+
+// Between two candidates the event loop runs: File > New, Open, a unit switch, undo, a
+// dropped file and closing the main window are all refused then, the editors are disabled,
+// Cancel answers, and the study leaves the project and its modified state as they were.
+void StudyWindowTest::projectStaysWhileTheStudyRuns() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  form.EditorOpener = OpenInputEditor;
+  form.findChild<QAction*>("DataTitle")->trigger();  // an input editor beside the study
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  fill(*window);
+  const std::string file = form.Session().FileName();
+
+  QStringList enabledWhileRunning;
+  bool cancelEnabled = false;
+  bool editorEnabled = true;
+  auto* progress = window->findChild<QProgressBar*>("Progress");
+  connect(progress, &QProgressBar::valueChanged, window, [&](int value) {
+    if (value != 1) return;
+    for (const char* name : {"FileNew", "FileOpen", "FileSave", "OptSI", "OptOffshore", "CompRun",
+                             "DataSoil", "EditUndo", "WindowClose"}) {
+      auto* action = form.findChild<QAction*>(name);
+      if (action->isEnabled() && action->parentWidget() != nullptr &&
+          action->parentWidget()->isEnabled())
+        enabledWhileRunning << name;
+    }
+    QVERIFY(form.findChild<QAction*>("WindowTile")->isEnabled());
+    for (QMdiSubWindow* sub : form.MdiArea()->subWindowList())
+      if (sub->widget() != window) editorEnabled = editorEnabled && sub->widget()->isEnabled();
+    cancelEnabled = window->findChild<QPushButton*>("Cancel")->isEnabled();
+    // Called directly, the commands refuse as well.
+    dialogs.AnswerWith(project_);
+    form.FileNewClick();
+    form.FileOpenClick();
+    form.OpenDroppedFiles({project_});
+    form.findChild<QAction*>("OptSI")->trigger();
+    form.Undo().Undo();
+    QVERIFY(!form.close());
+  });
+  window->RunClick();
+  QCOMPARE(enabledWhileRunning, QStringList());
+  QVERIFY(!editorEnabled);
+  QVERIFY(cancelEnabled);
+  QCOMPARE(form.Session().FileName(), file);
+  QCOMPARE(form.Session().Units(), 1);
+  QVERIFY(!form.Session().Modified());
+  QCOMPARE(static_cast<int>(window->Rows().size()), 16);
+  // Afterwards the commands are back.
+  form.RefreshMenus();
+  QVERIFY(form.findChild<QAction*>("FileNew")->isEnabled());
+  for (QMdiSubWindow* sub : form.MdiArea()->subWindowList()) QVERIFY(sub->widget()->isEnabled());
+}
+
+// TMPDIR names a folder that does not exist: the study says so and the program goes on.
+void StudyWindowTest::missingTemporaryFolderIsReported() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  fill(*window);
+  qputenv("TMPDIR", (temporary_->path() + "/no-such-folder").toLocal8Bit());
+  window->RunClick();
+  QVERIFY(!window->Running());
+  QVERIFY(!TAnalysisRun::IsRunning());
+  QVERIFY(window->Rows().empty());
+  QCOMPARE(Texts(messages), QStringList{"No temporary folder could be made for the study."});
+  QVERIFY(!form.Session().Modified());
+}
+
+// The study's graph open (also tiled among the other windows) when the project's units are
+// switched, the switch is undone, or another project replaces it: the graph window goes with
+// the results it drew and the program goes on.
+void StudyWindowTest::graphWindowGoesWhenTheProjectIsReplaced_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<bool>("tiled");
+  QTest::newRow("units") << "OptSI" << false;
+  QTest::newRow("units, tiled") << "OptSI" << true;
+  QTest::newRow("undo of a unit switch") << "undo" << true;
+  QTest::newRow("new") << "FileNew" << false;
+  QTest::newRow("open") << "FileOpen" << true;
+}
+
+void StudyWindowTest::graphWindowGoesWhenTheProjectIsReplaced() {
+  QFETCH(QString, command);
+  QFETCH(bool, tiled);
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.EngineFolder = CORVEX_BIN_DIR;
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  form.show();
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  if (command == "undo") {
+    form.findChild<QAction*>("OptSI")->trigger();
+    command = "EditUndo";
+  }
+  fill(*window);
+  window->RunClick();
+  QVERIFY(!window->Rows().empty());
+  window->findChild<QPushButton*>("ShowGraph")->click();
+  QVERIFY(window->Graph().HasWindow());
+  if (tiled) form.MdiArea()->tileSubWindows();
+  QCOMPARE(form.MdiArea()->subWindowList().size(), 2);
+  QPointer<TStudyWindow> study(window);
+
+  if (command == "FileOpen") dialogs.AnswerWith(project_);
+  form.findChild<QAction*>(command)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // No window shows the results of before; a study window that stays holds none.
+  for (QMdiSubWindow* sub : form.MdiArea()->subWindowList())
+    QVERIFY(qobject_cast<TPlotForm*>(sub->widget()) == nullptr);
+  if (!study.isNull()) {
+    QVERIFY(!study->Graph().HasWindow());
+    QVERIFY(study->Rows().empty());
+  }
 }
 
 QTEST_MAIN(StudyWindowTest)
