@@ -160,10 +160,11 @@ void TStudyWindow::BuildLayout() {
     row->addWidget(b);
     return b;
   };
-  button(rowButtons, "AddRow", "&Add Row", &TStudyWindow::AddCandidateRow);
-  button(rowButtons, "DeleteRow", "&Delete Row", &TStudyWindow::DeleteCandidateRow);
-  button(rowButtons, "ImportCsv", "&Import CSV...", &TStudyWindow::ImportCsvClick);
-  button(rowButtons, "SaveStudy", "Sa&ve Study", &TStudyWindow::SaveStudyClick);
+  inputButtons_ = {
+      button(rowButtons, "AddRow", "&Add Row", &TStudyWindow::AddCandidateRow),
+      button(rowButtons, "DeleteRow", "&Delete Row", &TStudyWindow::DeleteCandidateRow),
+      button(rowButtons, "ImportCsv", "&Import CSV...", &TStudyWindow::ImportCsvClick),
+      button(rowButtons, "SaveStudy", "Sa&ve Study", &TStudyWindow::SaveStudyClick)};
   rowButtons->addStretch();
   run_ = button(rowButtons, "Run", "&Run", &TStudyWindow::RunClick);
   cancel_ = button(rowButtons, "Cancel", "&Cancel", &TStudyWindow::CancelClick);
@@ -344,6 +345,8 @@ void TStudyWindow::SetRunning(bool running) {
   cancel_->setEnabled(running);
   for (QWidget* w : std::initializer_list<QWidget*>{load_, factor_, candidates_})
     w->setEnabled(!running);
+  // The candidates being run stay as they are until the study ends.
+  for (QPushButton* b : inputButtons_) b->setEnabled(!running);
   const bool haveResults = !running && !rows_.empty();
   showGraph_->setEnabled(haveResults);
   exportCsv_->setEnabled(haveResults);

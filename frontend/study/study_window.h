@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "qt/committing_child.h"
 #include "results/graph_plot.h"
@@ -91,6 +92,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
   QLineEdit* load_ = nullptr;
   QLineEdit* factor_ = nullptr;
   QTableWidget* candidates_ = nullptr;
+  std::vector<QPushButton*> inputButtons_;  // add, delete, import and save rows
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;

@@ -43,8 +43,12 @@ void ChildWindowsTest::childWindowsOpenInsideTheWorkspace() {
   QMdiArea* area = fixture_.Form->MdiArea();
   const QRect room(QPoint(0, 0), area->viewport()->size());
   QCOMPARE(area->subWindowList().size(), 4);
-  for (QMdiSubWindow* sub : area->subWindowList())
-    QVERIFY2(room.contains(sub->geometry()), qPrintable(sub->windowTitle()));
+  // A window that cannot be made as small as the workspace starts at its top left corner.
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    const bool fits = sub->minimumWidth() <= room.width() && sub->minimumHeight() <= room.height();
+    QVERIFY2(fits ? room.contains(sub->geometry()) : room.contains(sub->pos()),
+             qPrintable(sub->windowTitle()));
+  }
 }
 
 void ChildWindowsTest::ctrlWClosesEveryKindOfChild() {

@@ -54,7 +54,8 @@ void DamagedFileTest::damagedFileIsReplacedOnlyOnYes() {
   form.OpenProjectFile(path, true);
   QCOMPARE(messages.Entries.size(), std::size_t{1});
   QVERIFY(Texts(messages)[0].startsWith("Error on Line 29 Item 2"));
-  const QString question = path + " could not be read completely (" + Texts(messages)[0] +
+  const QString question = path + " could not be read completely (" +
+                           QString(Texts(messages)[0]).replace('\r', ' ') +
                            ").\rReplace it with what was read?\r\r"
                            "Yes replaces the file; No saves the project under another name "
                            "(Save As); Cancel saves nothing.";

@@ -24,6 +24,7 @@
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_project_undo.h"
 #include "study/study_window.h"
 
 using namespace corvex;
@@ -310,14 +311,16 @@ void StudyWindowTest::projectStaysWhileTheStudyRuns() {
     for (const char* name : {"FileNew", "FileOpen", "FileSave", "OptSI", "OptOffshore", "CompRun",
                              "DataSoil", "EditUndo", "WindowClose"}) {
       auto* action = form.findChild<QAction*>(name);
-      if (action->isEnabled() && action->parentWidget() != nullptr &&
-          action->parentWidget()->isEnabled())
+      auto* menu = qobject_cast<QWidget*>(action->parent());
+      if (action->isEnabled() && (menu == nullptr || menu->isEnabled()))
         enabledWhileRunning << name;
     }
     QVERIFY(form.findChild<QAction*>("WindowTile")->isEnabled());
     for (QMdiSubWindow* sub : form.MdiArea()->subWindowList())
       if (sub->widget() != window) editorEnabled = editorEnabled && sub->widget()->isEnabled();
     cancelEnabled = window->findChild<QPushButton*>("Cancel")->isEnabled();
+    for (const char* name : {"AddRow", "DeleteRow", "ImportCsv", "SaveStudy"})
+      if (window->findChild<QPushButton*>(name)->isEnabled()) enabledWhileRunning << name;
     // Called directly, the commands refuse as well.
     dialogs.AnswerWith(project_);
     form.FileNewClick();
