@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ class ResultsOutOfDateTest : public QObject {
   void cleanup() { fixture_.Close(); }
   void editMarksTheResultsAndUndoClearsTheMark();
   void undoneCptImportLeavesTheProfileWithTheProjectsPoints();
+  void helpDescribesTheMark();
 
  private:
   // Runs the copy of an example; the text of the mark of its results.
@@ -147,6 +149,20 @@ void ResultsOutOfDateTest::undoneCptImportLeavesTheProfileWithTheProjectsPoints(
     QCOMPARE(qc.Lines(0).Points[i].Y, before[i].Y);
   }
   QCOMPARE(statusText(), QString());
+}
+
+// F1 opens the help, which says what the mark means and how to get rid of it.
+void ResultsOutOfDateTest::helpDescribesTheMark() {
+  TMainForm& form = *fixture_.Form;
+  form.findChild<QAction*>("HelpContents")->trigger();
+  QMdiSubWindow* active = form.MdiArea()->activeSubWindow();
+  QVERIFY(active != nullptr);
+  auto* help = qobject_cast<QTextBrowser*>(active->widget());
+  QVERIFY(help != nullptr);
+  const QString text = help->toPlainText();
+  QVERIFY(text.contains("Results marked \"out of date\""));
+  QVERIFY(text.contains("results of the run at 14:02; the project has changed since"));
+  QVERIFY(text.contains("Edit > Undo back to the state of the run takes the mark away"));
 }
 
 QTEST_MAIN(ResultsOutOfDateTest)
