@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Corvex 2014");
   QApplication::setOrganizationName("Halvorn");
+  // The desktop links the windows to the menu entry corvex.desktop (its name and icon).
+  QGuiApplication::setDesktopFileName("corvex");
 
   corvex::TQtMessageLayer messages;
   corvex::TQtFileDialogs dialogs;
