@@ -4,7 +4,7 @@
 # entry and the project file types, makes the prefix read-only and runs the installed
 # corvexrun and corvexwin as the unprivileged user nobody, checks that nothing was written into
 # the prefix, and builds the Debian package and checks its Depends line.
-# usage: install-check.sh [BUILD_DIR]     (as root: it switches to the user nobody)
+# usage: install-check.sh [BUILD_DIR]     (as root, it runs the programs as the user nobody)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -65,17 +65,27 @@ mkdir -p "$work/.config"
 cp "$prefix"/share/corvex/examples/steel_pipe_layered.{cx6d,cpt} "$work/"
 cp "$source_dir/scripts/installed-window-check.sh" "$work/"
 chmod u+w "$work"/*
-chown -R nobody:nogroup "$work"
 chmod a+x "$scratch" "$scratch/opt"
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$work"
+else
+  echo "install-check: not root, so the installed programs run as $(id -un) instead of nobody"
+fi
+# As root, the programs run as nobody, since root would write into a read-only folder anyway;
+# as another user, they run as that user, for whom the prefix is just as read-only.
 as_nobody() {
-  runuser -u nobody -- env HOME="$work" XDG_CONFIG_HOME="$work/.config" TMPDIR="$work" "$@"
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u nobody -- env HOME="$work" XDG_CONFIG_HOME="$work/.config" TMPDIR="$work" "$@"
+  else
+    env HOME="$work" XDG_CONFIG_HOME="$work/.config" TMPDIR="$work" "$@"
+  fi
 }
 
 out=$(as_nobody "$prefix/bin/corvexrun" "$work/steel_pipe_layered.cx6d" 2>&1) ||
   fail "the installed corvexrun failed as nobody: $out"
 grep -q "Run status: 0" <<<"$out" || fail "the installed corvexrun did not complete: $out"
 [ -s "$work/steel_pipe_layered.cx6o" ] || fail "the installed corvexrun wrote no report"
-echo "install-check: installed corvexrun ran an example as nobody"
+echo "install-check: installed corvexrun ran an example as $(as_nobody id -un)"
 
 # corvexwin opens the project named on its command line, runs it and closes.
 rm -f "$work"/steel_pipe_layered.{cx6o,cx6p,gwi}
@@ -103,6 +113,12 @@ for file in ./usr/bin/corvexwin ./usr/bin/corvexrun ./usr/share/applications/cor
   ./usr/share/mime/packages/corvex.xml; do
   grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
+# The package's files work where it puts them.
+dpkg-deb -x "$deb" "$scratch/deb-root"
+deb_work=$(mktemp -d "$scratch/deb-run-XXXXXX")
+cp "$source_dir"/examples/steel_pipe_layered.{cx6d,cpt} "$deb_work/"
+"$scratch/deb-root/usr/bin/corvexrun" "$deb_work/steel_pipe_layered.cx6d" | grep -q "Run status: 0" ||
+  fail "corvexrun from the package's files did not complete a run"
 for script in postinst postrm; do
   dpkg-deb -I "$deb" "$script" | sh -n || fail "the package's $script is missing or malformed"
 done
