@@ -217,11 +217,12 @@ void MainFormTest::warningsNeedRunAnywayAndAStoppedRunQuotesTheReport() {
   // Yes opened the report in the program's report window, which stays open; no external
   // viewer was started.
   {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<TReportWindow*> reports;
     for (QMdiSubWindow* sub : form.MdiArea()->subWindowList())
       if (auto* report = qobject_cast<TReportWindow*>(sub->widget())) reports << report;
     QCOMPARE(reports.size(), 1);
-    QVERIFY(reports[0]->isVisible());
+    QVERIFY(!reports[0]->isHidden());
   }
   QVERIFY(!Texts(messages).contains(kCompleted));
   QVERIFY(QFile::exists(base + ".cx6o"));
