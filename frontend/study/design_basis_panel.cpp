@@ -67,6 +67,7 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
   top->addLayout(choice);
 
   pages_ = new QStackedWidget(this);
+  pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   // Factor of safety.
   auto* fsPage = new QWidget(pages_);
   auto* fsForm = new QFormLayout(fsPage);
@@ -89,6 +90,10 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
     for (int c = 1; c < 5; ++c) factors_->setItem(r, c, new QTableWidgetItem);
     factors_->item(r, 4)->setFlags(factors_->item(r, 4)->flags() & ~Qt::ItemIsEditable);
   }
+  factors_->verticalHeader()->setVisible(false);
+  factors_->resizeRowsToContents();
+  factors_->setFixedHeight(factors_->horizontalHeader()->sizeHint().height() +
+                           factors_->rowCount() * factors_->rowHeight(0) + 4);
   connect(factors_, &QTableWidget::cellChanged, this, &TDesignBasisPanel::FactorEdited);
   pages_->addWidget(factors_);
   // Partial factors.
@@ -123,8 +128,18 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TDesignBasisPanel::KindChanged(int index) {
-  pages_->setCurrentIndex(index);
+  ShowPage(index);
   RefreshSource();
+}
+
+// The stack takes the height of the page shown, not of its tallest page.
+void TDesignBasisPanel::ShowPage(int index) {
+  for (int k = 0; k < pages_->count(); ++k) {
+    pages_->widget(k)->setSizePolicy(QSizePolicy::Preferred,
+                                     k == index ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+  }
+  pages_->setCurrentIndex(index);
+  pages_->adjustSize();
 }
 
 void TDesignBasisPanel::FactorEdited(int row, int column) {
@@ -185,7 +200,7 @@ bool TDesignBasisPanel::ApplyPreset(const QString& name) {
 void TDesignBasisPanel::ShowBasis(const TDesignBasis& basis) {
   filling_ = true;
   kind_->setCurrentIndex(static_cast<int>(basis.Kind));
-  pages_->setCurrentIndex(static_cast<int>(basis.Kind));
+  ShowPage(static_cast<int>(basis.Kind));
   fs_->setText(number(basis.FactorOfSafety));
   for (int r = 0; r < factors_->rowCount(); ++r) {
     const std::string& method = StudyMethodNames()[static_cast<std::size_t>(r)];

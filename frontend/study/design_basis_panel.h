@@ -34,6 +34,7 @@ class TDesignBasisPanel : public QWidget {
 
  private:
   void KindChanged(int index);
+  void ShowPage(int index);
   void FactorEdited(int row, int column);
   void RefreshSource();
 

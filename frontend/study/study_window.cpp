@@ -614,7 +614,7 @@ void OpenStudyWindow(TMainForm& form) {
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   CloseWhenModelEnds(*window, form.Session().Lifetime());
-  sub->resize(860, 620);
+  sub->resize(1000, 760);
   sub->show();
   area->setActiveSubWindow(sub);
 }
