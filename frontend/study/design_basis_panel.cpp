@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -66,16 +65,14 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
   choice->addWidget(apply);
   top->addLayout(choice);
 
-  pages_ = new QStackedWidget(this);
-  pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   // Factor of safety.
-  auto* fsPage = new QWidget(pages_);
+  auto* fsPage = new QWidget(this);
   auto* fsForm = new QFormLayout(fsPage);
   fs_ = lineEdit(fsPage, "FactorOfSafety");
   fsForm->addRow("Factor of safety (design resistance = ultimate / FS):", fs_);
-  pages_->addWidget(fsPage);
+  pages_[0] = fsPage;
   // Resistance factors.
-  factors_ = new QTableWidget(pages_);
+  factors_ = new QTableWidget(this);
   factors_->setObjectName("ResistanceFactors");
   factors_->setColumnCount(5);
   factors_->setHorizontalHeaderLabels(
@@ -93,11 +90,12 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
   factors_->verticalHeader()->setVisible(false);
   factors_->resizeRowsToContents();
   factors_->setFixedHeight(factors_->horizontalHeader()->sizeHint().height() +
-                           factors_->rowCount() * factors_->rowHeight(0) + 4);
+                           factors_->rowCount() * factors_->rowHeight(0) +
+                           2 * factors_->frameWidth() + 8);
   connect(factors_, &QTableWidget::cellChanged, this, &TDesignBasisPanel::FactorEdited);
-  pages_->addWidget(factors_);
+  pages_[1] = factors_;
   // Partial factors.
-  auto* partialPage = new QWidget(pages_);
+  auto* partialPage = new QWidget(this);
   auto* partialForm = new QFormLayout(partialPage);
   gammaB_ = lineEdit(partialPage, "GammaB");
   gammaS_ = lineEdit(partialPage, "GammaS");
@@ -115,8 +113,8 @@ TDesignBasisPanel::TDesignBasisPanel(QWidget* parent) : QWidget(parent) {
       presetName_.clear();
       RefreshSource();
     });
-  pages_->addWidget(partialPage);
-  top->addWidget(pages_);
+  pages_[2] = partialPage;
+  for (QWidget* page : pages_) top->addWidget(page);
 
   source_ = new QLabel(this);
   source_->setObjectName("BasisSource");
@@ -132,14 +130,10 @@ void TDesignBasisPanel::KindChanged(int index) {
   RefreshSource();
 }
 
-// The stack takes the height of the page shown, not of its tallest page.
+// Only the page of the chosen basis is shown, and it takes only its own height.
 void TDesignBasisPanel::ShowPage(int index) {
-  for (int k = 0; k < pages_->count(); ++k) {
-    pages_->widget(k)->setSizePolicy(QSizePolicy::Preferred,
-                                     k == index ? QSizePolicy::Maximum : QSizePolicy::Ignored);
-  }
-  pages_->setCurrentIndex(index);
-  pages_->adjustSize();
+  for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
+    pages_[static_cast<std::size_t>(k)]->setVisible(k == index);
 }
 
 void TDesignBasisPanel::FactorEdited(int row, int column) {

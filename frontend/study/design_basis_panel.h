@@ -6,12 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 #include "study/design_basis.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
 class QTableWidget;
 
 namespace corvex {
@@ -39,7 +40,7 @@ class TDesignBasisPanel : public QWidget {
   void RefreshSource();
 
   QComboBox* kind_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
+  std::array<QWidget*, 3> pages_{};  // factor of safety, resistance factors, partial factors
   QLineEdit* fs_ = nullptr;
   QComboBox* preset_ = nullptr;
   QTableWidget* factors_ = nullptr;
