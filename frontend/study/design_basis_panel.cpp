@@ -170,6 +170,9 @@ void TDesignBasisPanel::RefreshSource() {
   }
   if (static_cast<TBasisKind>(kind_->currentIndex()) != TBasisKind::FactorOfSafety)
     text += QString("\n") + kCheckEdition;
+  text +=
+      "\nWhen the soil layers carry LRFD reduction factors, the capacities are already reduced: "
+      "do not factor them twice.";
   source_->setText(text);
 }
 
