@@ -79,6 +79,7 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   HeaderLineBox->setObjectName("HeaderLineBox");
   HeaderLineBox->setRange(0, std::max<int>(1, static_cast<int>(SplitCptLines(text_).size())));
   HeaderLineBox->setSpecialValueText("found by the column names");
+  HeaderLineBox->setMaximumWidth(260);
   DepthColumnBox = new QComboBox(this);
   QcColumnBox = new QComboBox(this);
   DepthUnitBox = new QComboBox(this);

@@ -188,6 +188,10 @@ class CptImportTest : public QObject {
         QVERIFY(d.Summary->text().contains("Lines before the header (not read): 1"));
         QVERIFY(d.Summary->text().contains("decimal separator: comma"));
       }();
+      if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR")) {
+        d.show();
+        d.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_import_text.png");
+      }
       return int(QDialog::Accepted);
     };
     QVERIFY(window_->ImportFromFile(first));
