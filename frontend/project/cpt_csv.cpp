@@ -402,6 +402,9 @@ TCptSounding ReadCsvCpt(std::string_view text, const TCsvColumnChoice& choice) {
     if (TrimCpt(lines[i]).empty()) continue;
     char lineSeparator = DataSeparatorOf(lines[i]);
     if (separator == ' ' && lineSeparator == '\t') lineSeparator = ' ';
+    // A line of one value has no separator to compare: its missing column is the fault.
+    if (separator != 0 && lineSeparator == ' ' && SplitFields(lines[i], ' ').size() < 2)
+      lineSeparator = separator;
     if (separator == 0) {
       separator = lineSeparator;
       separatorLine = line;

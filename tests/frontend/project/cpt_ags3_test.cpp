@@ -31,6 +31,18 @@ TEST(CptAgs3, OneSoundingPerHoleWithTheUnitsOfTheGroup) {
   EXPECT_EQ(soundings[1].Skipped[0].Reason, "no cone resistance");
 }
 
+// A file may repeat the group, each block with its own headings order and units.
+TEST(CptAgs3, RepeatedGroupKeepsEachBlocksHeadingsAndUnits) {
+  const std::vector<TCptSounding> s = ReadAgs3Cpt(
+      "\"**STCN\"\n\"*HOLE_ID\",\"*STCN_DPTH\",\"*STCN_RES\"\n\"<UNITS>\",\"m\",\"MPa\"\n"
+      "\"A\",\"1.0\",\"2\"\n\"**STCN\"\n\"*HOLE_ID\",\"*STCN_RES\",\"*STCN_DPTH\"\n"
+      "\"<UNITS>\",\"kPa\",\"cm\"\n\"A\",\"3000\",\"150\"\n");
+  ASSERT_EQ(s.size(), 1u);
+  ASSERT_EQ(s[0].Points.size(), 2u);
+  EXPECT_DOUBLE_EQ(s[0].Points[1].Y, 1.5);
+  EXPECT_DOUBLE_EQ(s[0].Points[1].X, 3000);
+}
+
 TEST(CptAgs3, RefusalsNameTheLineAndTheReason) {
   const std::string proj = "\"**PROJ\"\n\"*PROJ_ID\"\n\"<UNITS>\"\n\"P1\"\n";
   const std::string stcn = "\"**STCN\"\n\"*HOLE_ID\",\"*STCN_DPTH\",\"*STCN_RES\"\n";

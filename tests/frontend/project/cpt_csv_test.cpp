@@ -194,6 +194,7 @@ TEST(CptCsv, RefusalsNameTheLineAndTheReason) {
       {"unknown unit", "Depth (m),qc (bars)\n1,2\n", 1, "unknown cone resistance unit \"bars\""},
       {"no qc column", "Note\nDepth (m),qt (MPa)\n1,2\n", 2, "no cone resistance column"},
       {"column missing", "Depth (m),fs (MPa),qc (MPa)\n1,2,3\n2,2\n", 3, "column 3 is missing"},
+      {"one value", "Depth (m),qc (MPa)\n0.1,1.0\n0.2\n", 3, "column 2 is missing"},
       {"text", "Depth (m),qc (MPa)\n1,2\n2,n/a\n", 3, "\"n/a\" is not a number"},
       {"backwards", "Depth (m),qc (MPa)\n1,2\n0.5,2\n", 3, "goes backwards"},
       {"empty", "\n\n", 0, "empty"},
