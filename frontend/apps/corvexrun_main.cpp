@@ -43,8 +43,8 @@ constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
 
 constexpr const char* kUsage =
-    "usage: corvexrun [--check | --report] [--csv DIR] [--pdf FILE [--paper A4|Letter]]\n"
-    "                 PROJECT.cx6d\n"
+    "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun [--report] [--csv DIR] --pdf FILE [--paper A4|Letter] PROJECT.cx6d\n"
     "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
     "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
     "       corvexrun --help\n"

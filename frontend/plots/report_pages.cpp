@@ -33,6 +33,8 @@ QFont TextFont(double points, bool bold = false, bool italic = false) {
   font.setPointSizeF(points);
   font.setBold(bold);
   font.setItalic(italic);
+  // No ligatures: a reader who searches or copies the text finds "ff" as two letters.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
@@ -180,6 +182,9 @@ void Table(TPager& p, const TReportTable& table) {
     widths[c] = std::max(
         widths[c],
         std::min(p.Mm(40), painter.fontMetrics().horizontalAdvance(Q(table.Columns[c])) + 2 * pad));
+  // A little room beyond the measured text, so that the printed text is not wrapped by the
+  // rounding of its glyphs.
+  for (int& w : widths) w += p.Mm(1.5);
   int total = 0;
   for (int w : widths) total += w;
   if (total > p.Width())

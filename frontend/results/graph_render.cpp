@@ -122,7 +122,7 @@ void DrawCurves(const Frame& f) {
     const TLine& curve = g.Lines(i);
     if (!curve.Active) continue;
     if (curve.Shown) {
-      const TColor c = CurveColor(color);
+      const TColor c = CurveColor(curve.Slot >= 0 ? curve.Slot : color);
       f.canvas.SetPen(c, f.curvePen, TPenStyle::Solid);
       f.canvas.SetBrush(c, TFillStyle::Solid);
       std::vector<TPixelPoint> path;
@@ -133,8 +133,8 @@ void DrawCurves(const Frame& f) {
       if (g.Markers > 0) {
         for (std::size_t j = 0; j < path.size(); ++j) {
           if (j % static_cast<std::size_t>(g.Markers) != 0) continue;
-          f.canvas.Polyline(
-              MarkerOutline(MarkerShape(i), path[j].X, path[j].Y, f.layout.Dx, f.layout.Dy));
+          f.canvas.Polyline(MarkerOutline(MarkerShape(curve.Slot >= 0 ? curve.Slot : i), path[j].X,
+                                          path[j].Y, f.layout.Dx, f.layout.Dy));
         }
       }
     }
@@ -157,7 +157,8 @@ std::vector<LegendEntry> LegendEntries(const TGraphPlot& g) {
   for (int i = 0; i < g.LineCount(); ++i) {
     const TLine& curve = g.Lines(i);
     if (!curve.Active) continue;
-    if (curve.Shown) entries.push_back({position, g.DisplayName(curve)});
+    if (curve.Shown)
+      entries.push_back({curve.Slot >= 0 ? curve.Slot : position, g.DisplayName(curve)});
     ++position;
   }
   return entries;

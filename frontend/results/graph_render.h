@@ -20,6 +20,8 @@ struct TRenderOptions {
   double LegendTopFraction = 0;
   // The legend box at a place of its own (see legend_placement.h) instead of the fractions.
   bool LegendAtBox = false;
+  // The user has moved the window's legend: an output keeps it where the user put it.
+  bool LegendPlacedByUser = false;
   TPixelRect LegendBox;
 };
 

@@ -76,7 +76,7 @@ TLegendSpot ChooseLegendSpot(const TGraphPlot& graph, const TPlotLayout& layout,
 
 void PlaceLegendForOutput(TCanvas& canvas, const TGraphPlot& graph, TPlotLayout& layout,
                           const TDataRange& range, TRenderOptions& options) {
-  if (!options.LegendIntoOutput) return;
+  if (!options.LegendIntoOutput || options.LegendPlacedByUser) return;
   const TTextSize size = LegendBoxSize(canvas, graph, layout);
   if (size.Width == 0) return;
   TLegendSpot spot = ChooseLegendSpot(graph, layout, range, size.Width, size.Height);
