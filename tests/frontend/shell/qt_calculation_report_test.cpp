@@ -58,7 +58,7 @@ class CalculationReportTest : public QObject {
         block->Revision->setText("B");
         block->Date->setText("2026-12-13");
         block->PaperBox->setCurrentIndex(1);  // Letter
-        Screenshot(&dialog, "calculation_report_title_block");
+        Screenshot(&dialog, "calculation_report_title_block.png");
         return int(QDialog::Accepted);
       }
       auto* preview = qobject_cast<TReportPreviewDialog*>(&dialog);
@@ -66,7 +66,7 @@ class CalculationReportTest : public QObject {
       dialog.show();
       QApplication::processEvents();
       previewPages = preview->PageCount();
-      Screenshot(&dialog, "calculation_report_preview");
+      Screenshot(&dialog, "calculation_report_preview.png");
       return int(QDialog::Accepted);
     };
     const QString pdf = work_.filePath("report.pdf");
