@@ -13,6 +13,7 @@
 #include "plots/report_window.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
+#include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/result_export.h"
 
@@ -68,6 +69,9 @@ TReportWindow* ShowReportWindow(TMainForm& form) {
     return nullptr;
   }
   report->OnOpenExternal = [&form](const QString& file) { form.ShowTextFile(file); };
+  report->PageFrame = {QString::fromStdString(form.Session().Project().Title),
+                       QString::fromStdString(form.Session().Project().JobNumber),
+                       QStringLiteral("Corvex ") + QString::fromLatin1(kProgramVersion)};
   AddChild(form, report, path);
   report->SetOutOfDateNote(QString::fromStdString(form.Session().ResultsOutOfDateText()));
   return report;
