@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "project/in_out_error.h"
 
@@ -97,6 +98,38 @@ TEST_F(AtomicFileTest, PairIsWholeAfterAKillAtEveryStep) {
         << "kill after step " << kill;
   }
   EXPECT_GE(lastStep, 6);
+}
+
+// A set of five CSV tables: after a kill at any step and the next export's recovery, the
+// folder holds the old set or the new one, and nothing else.
+TEST_F(AtomicFileTest, SetOfFilesIsWholeAfterAKillAtEveryStep) {
+  std::vector<std::string> paths;
+  for (const char* name :
+       {"capacity", "load-distribution", "load-settlement", "tz-curves", "qw-curve"})
+    paths.push_back((folder_ / ("pile-" + std::string(name) + ".csv")).string());
+  std::set<std::string> names;
+  for (const std::string& path : paths) names.insert(fs::path(path).filename().string());
+  for (int kill = 1;; ++kill) {
+    std::vector<TFileContent> files;
+    for (const std::string& path : paths) {
+      WriteText(path, "old");
+      files.push_back({path, "new"});
+    }
+    const int status = InChild([&] {
+      SetSaveStepHook([kill](int step) {
+        if (step == kill) ::_exit(0);
+      });
+      WriteFilesReplacing(files);
+      ::_exit(7);
+    });
+    if (status == 7) break;
+    ASSERT_EQ(status, 0);
+    RecoverInterruptedSave(paths);
+    std::set<std::string> contents;
+    for (const std::string& path : paths) contents.insert(ReadAll(path));
+    EXPECT_EQ(contents.size(), 1u) << "kill after step " << kill;
+    EXPECT_EQ(Listing(folder_), names) << "kill after step " << kill;
+  }
 }
 
 TEST_F(AtomicFileTest, RecoveryAtOpenSaysWhatItDid) {
