@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "project/atomic_file.h"
 #include "project/cpt_project_import.h"
 #include "project/domain_codes.h"
 #include "project/message_layer.h"
 #include "project/number_format.h"
+#include "project/program_data.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
@@ -36,6 +38,7 @@ constexpr int kExitNotRun = 3;
 constexpr int kExitCsvFailed = 4;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
+constexpr int kExitResultsUnread = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
@@ -62,7 +65,8 @@ constexpr const char* kUsage =
     "            candidate could not be run, 2 when the study was refused)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
-    "--check: an error found), 2 failed or refused by the project check (with\n"
+    "--check: an error found), 2 failed, refused by the project check, or the results of a\n"
+    "completed run could not be read (with\n"
     "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
     "written, 64 usage.\n";
 
@@ -162,9 +166,10 @@ class TConsoleMessages : public corvex::TMessageLayer {
 // plot-data file's text that was read once for both, and writes the CSV tables from the same
 // results when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
-// False when the CSV files were asked for and could not be written.
-bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
-                     std::optional<std::string> plotText) {
+// The exit status: 0, kExitResultsUnread when the plot-data file could not be read, or
+// kExitCsvFailed when the CSV files were asked for and could not be written.
+int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
+                    std::optional<std::string> plotText) {
   TConsoleMessages messages;
   messages.Hold();
   corvex::TProjectSession session(messages);
@@ -181,31 +186,35 @@ bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csv
   if (havePlotText && !loaded) plotText = fileText(paths.PlotFile);
   printTipCapacities(paths, plotText, loaded ? &session.Graphs() : nullptr);
   messages.Release();
+  if (!loaded) {
+    std::cout << "No GRLWEAP input file: the results could not be read.\n";
+    std::cerr << "corvexrun: the plot-data file " << paths.PlotFile << " could not be read"
+              << (readError      ? ": " + *readError
+                  : havePlotText ? "."
+                                 : ": it cannot be opened.")
+              << "\n";
+    return kExitResultsUnread;
+  }
   try {
-    if (readError) throw std::runtime_error(*readError);
-    if (loaded) {
-      session.WriteWaveFile();
-      std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
-    } else {
-      std::cout << "No GRLWEAP input file: the results could not be read.\n";
-    }
+    session.WriteWaveFile();
+    std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
   } catch (const std::exception& error) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what() << "\n";
   }
-  if (csvFolder.empty()) return true;
+  if (csvFolder.empty()) return 0;
   try {
     for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
       std::cout << "CSV file: " << path << "\n";
-    return true;
+    return 0;
   } catch (const std::exception& error) {
     std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
-    return false;
+    return kExitCsvFailed;
   }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
   bool showReport = false;
   bool checkOnly = false;
   bool thinCpt = false;
@@ -254,10 +263,19 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kExitUsage;
   }
-  if (!std::filesystem::is_regular_file(projectFile)) {
+  std::error_code examined;
+  if (!std::filesystem::is_regular_file(projectFile, examined)) {
+    if (examined && examined != std::errc::no_such_file_or_directory) {
+      std::cerr << "corvexrun: the project file " << projectFile
+                << " cannot be examined: " << examined.message() << ".\n";
+      return kExitRefused;
+    }
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
   }
+  const std::string recovered = corvex::RecoverInterruptedSave(
+      {projectFile, corvex::ChangeFileExtension(projectFile, ".cpt")});
+  if (!recovered.empty()) std::cerr << "corvexrun: " << recovered << "\n";
 
   if (!cptSource.empty()) {
     const corvex::TCptProjectImport imported =
@@ -301,7 +319,16 @@ int main(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile)))
-    return kExitCsvFailed;
-  return 0;
+  return writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile));
+}
+
+// A path that cannot be examined (a name too long, a folder without search permission, a loop
+// of symbolic links) or any other failure ends with its reason on one line, never an abort.
+int main(int argc, char** argv) {
+  try {
+    return runCommand(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: " << error.what() << "\n";
+    return kExitRefused;
+  }
 }
