@@ -29,6 +29,7 @@
 #include "shell/project_session.h"
 #include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/design_basis.h"
 #include "study/study_command.h"
 
 namespace {
@@ -43,7 +44,9 @@ constexpr int kExitResultsUnread = 2;
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
     "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
-    "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
+    "       corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
+    "                 --basis NAME) PROJECT.cx6d\n"
+    "       corvexrun --basis list\n"
     "       corvexrun --help\n"
     "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
     "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
@@ -56,13 +59,22 @@ constexpr const char* kUsage =
     "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
     "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
     "            than the 1000 points the analysis takes\n"
-    "  --study STUDY.csv --load LOAD --fs FS\n"
+    "  --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv | --basis NAME)\n"
     "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
     "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
-    "            the project's units) on a temporary copy of the project; prints per candidate\n"
-    "            and method the penetration where the ultimate capacity / FS reaches LOAD, the\n"
-    "            allowable capacity there and the pile weight, as CSV (exit status 1 when a\n"
-    "            candidate could not be run, 2 when the study was refused)\n"
+    "            the project's units) on a temporary copy of the project; prints as CSV per\n"
+    "            candidate and method the required penetration (from which the design\n"
+    "            resistance stays at or above LOAD down to the pile length), where it is first\n"
+    "            reached and where it falls short between, the ultimate skin friction, end\n"
+    "            bearing and capacity there, the design resistance and the pile weight (exit\n"
+    "            status 1 when a candidate could not be run, 2 when the study was refused).\n"
+    "            The design resistance is ultimate / FS with --fs; shaft factor x skin\n"
+    "            friction + base factor x end bearing with --factors (a header row, then\n"
+    "            method,shaft factor,base factor per row, methods named as in the tip-capacity\n"
+    "            summary, case ignored); or from a preset with --basis\n"
+    "  --basis list\n"
+    "            print the presets of design bases with their values and sources (check them\n"
+    "            against the code edition in force for the project)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
     "--check: an error found), 2 failed, refused by the project check, or the results of a\n"
@@ -222,7 +234,8 @@ int runCommand(int argc, char** argv) {
   std::string projectFile;
   std::string csvFolder;
   corvex::TStudyCommand study;
-  bool studyGiven = false, loadGiven = false, factorGiven = false;
+  bool studyGiven = false, loadGiven = false;
+  int basisGiven = 0;  // how many of --fs, --factors and --basis
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     const bool valueFollows = k + 1 < argc;
@@ -238,7 +251,13 @@ int runCommand(int argc, char** argv) {
       loadGiven = true;
     } else if (argument == "--fs" && valueFollows) {
       study.FactorText = argv[++k];
-      factorGiven = true;
+      ++basisGiven;
+    } else if (argument == "--factors" && valueFollows) {
+      study.FactorsFile = argv[++k];
+      ++basisGiven;
+    } else if (argument == "--basis" && valueFollows) {
+      study.BasisName = argv[++k];
+      ++basisGiven;
     } else if (argument == "--report") {
       showReport = true;
     } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
@@ -256,9 +275,13 @@ int runCommand(int argc, char** argv) {
       break;
     }
   }
-  const bool studyOptions = studyGiven || loadGiven || factorGiven;
+  if (study.BasisName == "list" && argc == 3) {
+    std::cout << corvex::BasisPresetListText();
+    return 0;
+  }
+  const bool studyOptions = studyGiven || loadGiven || basisGiven > 0;
   if (projectFile.empty() || (thinCpt && cptSource.empty()) ||
-      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly ||
+      (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || showReport || checkOnly ||
                         !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
     return kExitUsage;
