@@ -43,7 +43,8 @@ constexpr int kExitResultsUnread = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
-    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
+    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] [--columns D,Q] [--units L,S]\n"
+    "                 PROJECT.cx6d\n"
     "       corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
     "                 --basis NAME) PROJECT.cx6d\n"
     "       corvexrun --basis list\n"
@@ -55,10 +56,16 @@ constexpr const char* kUsage =
     "  --report  also print the report file\n"
     "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
     "  --import-cpt SOURCE[#LOCATION]\n"
-    "            write the project's .cpt file, in the project's units, from a GEF, AGS4 or CSV\n"
-    "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
+    "            write the project's .cpt file, in the project's units, from a GEF, AGS4, AGS3\n"
+    "            or CSV file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID,\n"
+    "            an AGS3 one by its HOLE_ID)\n"
     "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
     "            than the 1000 points the analysis takes\n"
+    "  --columns DEPTH,QC\n"
+    "            with --import-cpt: the depth and cone resistance columns of a text file whose\n"
+    "            header does not name them (column numbers from 1)\n"
+    "  --units LENGTH,STRESS\n"
+    "            with --import-cpt: their units when the header gives none (as m,MPa)\n"
     "  --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv | --basis NAME)\n"
     "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
     "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
@@ -231,6 +238,8 @@ int runCommand(int argc, char** argv) {
   bool checkOnly = false;
   bool thinCpt = false;
   std::string cptSource;
+  corvex::TCsvColumnChoice cptColumns;
+  bool cptColumnsGiven = false;
   std::string projectFile;
   std::string csvFolder;
   corvex::TStudyCommand study;
@@ -264,6 +273,15 @@ int runCommand(int argc, char** argv) {
       cptSource = argv[++k];
     } else if (argument == "--thin") {
       thinCpt = true;
+    } else if ((argument == "--columns" || argument == "--units") && valueFollows) {
+      std::string error;
+      const std::string value = argv[++k];
+      if (!(argument == "--columns" ? corvex::ParseCptColumnsOption(value, cptColumns, error)
+                                    : corvex::ParseCptUnitsOption(value, cptColumns, error))) {
+        std::cerr << "corvexrun: " << error << "\n";
+        return kExitUsage;
+      }
+      cptColumnsGiven = true;
     } else if (argument == "--check") {
       checkOnly = true;
     } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
@@ -280,7 +298,7 @@ int runCommand(int argc, char** argv) {
     return 0;
   }
   const bool studyOptions = studyGiven || loadGiven || basisGiven > 0;
-  if (projectFile.empty() || (thinCpt && cptSource.empty()) ||
+  if (projectFile.empty() || ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
       (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || showReport || checkOnly ||
                         !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
@@ -302,7 +320,7 @@ int runCommand(int argc, char** argv) {
 
   if (!cptSource.empty()) {
     const corvex::TCptProjectImport imported =
-        corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt);
+        corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt, cptColumns);
     std::cout << imported.Report;
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
