@@ -8,6 +8,9 @@
 // runs the pile-size study of the project for the candidates of a CSV file and prints its
 // table as CSV.
 // --import-cpt writes the project's CPT file from a field CPT file instead of running.
+// --pdf FILE writes the calculation report of a completed run as a PDF file.
+#include <QGuiApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +29,7 @@
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
+#include "shell/calculation_report_command.h"
 #include "shell/project_session.h"
 #include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
@@ -37,12 +41,14 @@ namespace {
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
 constexpr int kExitCsvFailed = 4;
+constexpr int kExitPdfFailed = 5;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
 constexpr int kExitResultsUnread = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
+    "       corvexrun [--report] [--csv DIR] --pdf FILE [--paper A4|Letter] PROJECT.cx6d\n"
     "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] [--columns D,Q] [--units L,S]\n"
     "                 PROJECT.cx6d\n"
     "       corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
@@ -55,6 +61,14 @@ constexpr const char* kUsage =
     "  --check   check the project and print its errors and warnings, without running it\n"
     "  --report  also print the report file\n"
     "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --pdf FILE\n"
+    "            write the calculation report of a completed run as a PDF file: title block,\n"
+    "            summary, inputs, elevation, graphs and the methods' capacity tables (the\n"
+    "            engineer, checker, revision and date come from the .cx6t file beside the\n"
+    "            project)\n"
+    "  --paper A4|Letter\n"
+    "            the paper of the PDF (default: the setting of the desktop program, else\n"
+    "            what the locale uses)\n"
     "  --import-cpt SOURCE[#LOCATION]\n"
     "            write the project's .cpt file, in the project's units, from a GEF, AGS4, AGS3\n"
     "            or CSV file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID,\n"
@@ -87,7 +101,7 @@ constexpr const char* kUsage =
     "--check: an error found), 2 failed, refused by the project check, or the results of a\n"
     "completed run could not be read (with\n"
     "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
-    "written, 64 usage.\n";
+    "written, 5 PDF not written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -185,10 +199,16 @@ class TConsoleMessages : public corvex::TMessageLayer {
 // plot-data file's text that was read once for both, and writes the CSV tables from the same
 // results when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
-// The exit status: 0, kExitResultsUnread when the plot-data file could not be read, or
-// kExitCsvFailed when the CSV files were asked for and could not be written.
+// The calculation report is written last, from the same results. The exit status: 0,
+// kExitResultsUnread when the plot-data file could not be read, or the one of the CSV files or
+// the PDF that could not be written.
+struct TReportRequest {
+  std::string PdfFile;
+  corvex::TReportPaper Paper = corvex::TReportPaper::A4;
+};
+
 int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
-                    std::optional<std::string> plotText) {
+                    const TReportRequest& pdf, std::optional<std::string> plotText) {
   TConsoleMessages messages;
   messages.Hold();
   corvex::TProjectSession session(messages);
@@ -220,15 +240,30 @@ int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvF
   } catch (const std::exception& error) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what() << "\n";
   }
-  if (csvFolder.empty()) return 0;
-  try {
-    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
-      std::cout << "CSV file: " << path << "\n";
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
-    return kExitCsvFailed;
+  if (!csvFolder.empty()) {
+    try {
+      for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+        std::cout << "CSV file: " << path << "\n";
+    } catch (const std::exception& error) {
+      std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+      return kExitCsvFailed;
+    }
   }
+  if (pdf.PdfFile.empty()) return 0;
+  if (!loaded) {
+    std::cerr << "corvexrun: no calculation report: the results could not be read.\n";
+    return kExitPdfFailed;
+  }
+  QString reason;
+  const corvex::TCalculationReport report = corvex::GatherCalculationReport(session, 0);
+  if (!corvex::WriteCalculationReportPdf(report, QString::fromStdString(pdf.PdfFile), pdf.Paper,
+                                         &reason)) {
+    std::cerr << "corvexrun: the calculation report could not be written: " << reason.toStdString()
+              << "\n";
+    return kExitPdfFailed;
+  }
+  std::cout << "Calculation report: " << pdf.PdfFile << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -242,6 +277,8 @@ int runCommand(int argc, char** argv) {
   bool cptColumnsGiven = false;
   std::string projectFile;
   std::string csvFolder;
+  TReportRequest pdf;
+  std::string paperText;
   corvex::TStudyCommand study;
   bool studyGiven = false, loadGiven = false;
   int basisGiven = 0;  // how many of --fs, --factors and --basis
@@ -286,6 +323,10 @@ int runCommand(int argc, char** argv) {
       checkOnly = true;
     } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
       csvFolder = argv[++k];
+    } else if (argument == "--pdf" && valueFollows && pdf.PdfFile.empty()) {
+      pdf.PdfFile = argv[++k];
+    } else if (argument == "--paper" && valueFollows && paperText.empty()) {
+      paperText = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -298,7 +339,21 @@ int runCommand(int argc, char** argv) {
     return 0;
   }
   const bool studyOptions = studyGiven || loadGiven || basisGiven > 0;
-  if (projectFile.empty() || ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
+  // The report's pages are laid out by the toolkit's painter, which needs a GUI application;
+  // the offscreen platform serves it without any desktop.
+  std::optional<QGuiApplication> gui;
+  if (!pdf.PdfFile.empty()) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    gui.emplace(argc, argv);
+    pdf.Paper = corvex::ReportPaperSetting();
+  }
+  const bool paperRefused =
+      !paperText.empty() &&
+      (pdf.PdfFile.empty() ||
+       !corvex::ParseReportPaper(QString::fromStdString(paperText), pdf.Paper));
+  if (projectFile.empty() || paperRefused ||
+      (!pdf.PdfFile.empty() && (checkOnly || studyOptions || !cptSource.empty())) ||
+      ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
       (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || showReport || checkOnly ||
                         !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
@@ -360,16 +415,5 @@ int runCommand(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  return writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile));
-}
-
-// A path that cannot be examined (a name too long, a folder without search permission, a loop
-// of symbolic links) or any other failure ends with its reason on one line, never an abort.
-int main(int argc, char** argv) {
-  try {
-    return runCommand(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "corvexrun: " << error.what() << "\n";
-    return kExitRefused;
-  }
+  return writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
 }
