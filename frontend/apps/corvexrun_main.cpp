@@ -417,3 +417,14 @@ int runCommand(int argc, char** argv) {
   // The plot-data file is read once, into the results, which the summary then draws on.
   return writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
 }
+
+// A path that cannot be examined (a name too long, a folder without search permission, a loop
+// of symbolic links) or any other failure ends with its reason on one line, never an abort.
+int main(int argc, char** argv) {
+  try {
+    return runCommand(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: " << error.what() << "\n";
+    return kExitRefused;
+  }
+}
