@@ -12,18 +12,26 @@ packages=(
   fonts-liberation
   poppler-utils librsvg2-bin
   desktop-file-utils shared-mime-info dpkg-dev file xdotool
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
+# The decimal-comma tests run the readers and writers under de_DE.UTF-8.
+has_comma_locale() { locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; }
+if [ ${#missing[@]} -eq 0 ] && has_comma_locale; then
   exit 0
 fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}; run this script as root." >&2
+  echo "Missing packages: ${missing[*]:-none}; comma locale de_DE.UTF-8 present: $(has_comma_locale && echo yes || echo no); run this script as root." >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! has_comma_locale; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes.h"
 #include "base/finite_guard.h"
 #include "base/run_failure.h"
 
@@ -57,6 +58,31 @@ void checkComputableValues(const InputModel& in, const UnitLabels& labels) {
   };
   checkInside(in.innerDiameter, "pile");
   checkInside(in.enhancedEndInnerDiameter, "enhanced end section");
+  checkCodes(in);
+}
+
+// Codes for which the computation has no rule at all; the codes whose every other value has a
+// meaning (unit system, loading type, the on/off switches) are run as they are.
+void checkCodes(const InputModel& in) {
+  const auto inSet = [](int32_t code, int32_t first, int32_t last, const char* field,
+                        const char* values) {
+    if (code < first || code > last) {
+      refuse("The " + std::string(field) + " code " + std::to_string(code) +
+             " has no meaning; it must be " + values + ".");
+    }
+  };
+  inSet(in.tzMethod, 1, kMethodCodeCount, "t-z method", "1 to 9");
+  inSet(in.pileType, kPileSteelPipe, kPileMonotubeTaper, "pile type", "1 to 7");
+  inSet(in.plugMode, kPlugComputed, kPlugUnplugged, "plug mode", "0, 1 or 2");
+  inSet(in.criticalDepthMode, kCriticalDepthByDensity, kCriticalDepthUser, "critical-depth mode",
+        "0, 1 or 2");
+  for (int k = 1; k <= in.profilePointCount; ++k) {
+    const double type = in.points[k].soilType;
+    if (type != 1.0 && type != 2.0 && type != 3.0) {
+      refuse("The soil type " + reasonNumber(type) + " of profile point " + std::to_string(k) +
+             " has no meaning; it must be 1 (sand), 2 (clay) or 3 (silt).");
+    }
+  }
 }
 
 }  // namespace corvex

@@ -12,4 +12,8 @@ namespace corvex {
 // Throws RunFailure with the reason for the first value out of its range.
 void checkComputableValues(const InputModel& input, const UnitLabels& labels);
 
+// Throws RunFailure naming a code to which the computation gives no meaning (t-z method, pile
+// type, plug mode, critical-depth mode, soil type of a profile point).
+void checkCodes(const InputModel& input);
+
 }  // namespace corvex

@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "project/atomic_file.h"
 #include "project/cpt_project_import.h"
 #include "project/domain_codes.h"
 #include "project/message_layer.h"
 #include "project/number_format.h"
+#include "project/program_data.h"
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
@@ -42,6 +44,7 @@ constexpr int kExitCsvFailed = 4;
 constexpr int kExitPdfFailed = 5;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
+constexpr int kExitResultsUnread = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
@@ -95,7 +98,8 @@ constexpr const char* kUsage =
     "            against the code edition in force for the project)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
-    "--check: an error found), 2 failed or refused by the project check (with\n"
+    "--check: an error found), 2 failed, refused by the project check, or the results of a\n"
+    "completed run could not be read (with\n"
     "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
     "written, 5 PDF not written, 64 usage.\n";
 
@@ -195,8 +199,9 @@ class TConsoleMessages : public corvex::TMessageLayer {
 // plot-data file's text that was read once for both, and writes the CSV tables from the same
 // results when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
-// The calculation report is written last, from the same results. The exit status: 0, or the
-// one of the CSV files or the PDF that could not be written.
+// The calculation report is written last, from the same results. The exit status: 0,
+// kExitResultsUnread when the plot-data file could not be read, or the one of the CSV files or
+// the PDF that could not be written.
 struct TReportRequest {
   std::string PdfFile;
   corvex::TReportPaper Paper = corvex::TReportPaper::A4;
@@ -220,14 +225,18 @@ int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvF
   if (havePlotText && !loaded) plotText = fileText(paths.PlotFile);
   printTipCapacities(paths, plotText, loaded ? &session.Graphs() : nullptr);
   messages.Release();
+  if (!loaded) {
+    std::cout << "No GRLWEAP input file: the results could not be read.\n";
+    std::cerr << "corvexrun: the plot-data file " << paths.PlotFile << " could not be read"
+              << (readError      ? ": " + *readError
+                  : havePlotText ? "."
+                                 : ": it cannot be opened.")
+              << "\n";
+    return kExitResultsUnread;
+  }
   try {
-    if (readError) throw std::runtime_error(*readError);
-    if (loaded) {
-      session.WriteWaveFile();
-      std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
-    } else {
-      std::cout << "No GRLWEAP input file: the results could not be read.\n";
-    }
+    session.WriteWaveFile();
+    std::cout << "GRLWEAP input file: " << session.SiblingPath(".gwi") << "\n";
   } catch (const std::exception& error) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what() << "\n";
   }
@@ -259,7 +268,7 @@ int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvF
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
   bool showReport = false;
   bool checkOnly = false;
   bool thinCpt = false;
@@ -350,10 +359,19 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kExitUsage;
   }
-  if (!std::filesystem::is_regular_file(projectFile)) {
+  std::error_code examined;
+  if (!std::filesystem::is_regular_file(projectFile, examined)) {
+    if (examined && examined != std::errc::no_such_file_or_directory) {
+      std::cerr << "corvexrun: the project file " << projectFile
+                << " cannot be examined: " << examined.message() << ".\n";
+      return kExitRefused;
+    }
     std::cerr << "corvexrun: the project file " << projectFile << " does not exist.\n";
     return kExitNotRun;
   }
+  const std::string recovered = corvex::RecoverInterruptedSave(
+      {projectFile, corvex::ChangeFileExtension(projectFile, ".cpt")});
+  if (!recovered.empty()) std::cerr << "corvexrun: " << recovered << "\n";
 
   if (!cptSource.empty()) {
     const corvex::TCptProjectImport imported =
@@ -398,4 +416,15 @@ int main(int argc, char** argv) {
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
   return writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
+}
+
+// A path that cannot be examined (a name too long, a folder without search permission, a loop
+// of symbolic links) or any other failure ends with its reason on one line, never an abort.
+int main(int argc, char** argv) {
+  try {
+    return runCommand(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "corvexrun: " << error.what() << "\n";
+    return kExitRefused;
+  }
 }

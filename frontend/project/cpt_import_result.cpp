@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "project/number_format.h"
 #include "project/number_parse.h"
 
 namespace corvex {
@@ -13,8 +14,9 @@ std::string LineMessage(int line, const std::string& reason) {
   return line > 0 ? "Line " + std::to_string(line) + ": " + reason : reason;
 }
 
+// Six decimals at most, trailing zeros dropped, "." whatever the locale.
 std::string DepthText(double metre) {
-  std::string text = std::to_string(metre);
+  std::string text = FormatFixed(metre, 6);
   while (text.size() > 1 && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text + " m";

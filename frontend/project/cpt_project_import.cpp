@@ -1,5 +1,6 @@
 #include "project/cpt_project_import.h"
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -17,6 +18,9 @@ namespace corvex {
 namespace {
 
 TCptProjectImport Refused(std::string message) { return {2, {}, std::move(message)}; }
+
+// The largest magnitude the CPT file's exponent-3 format writes so that it reads back.
+constexpr double kLargestCptValue = 9.99e307;
 
 // "A,B" into its two parts; false without exactly one comma or with an empty part.
 bool SplitPair(const std::string& text, std::string& first, std::string& second) {
@@ -105,6 +109,8 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
   }
   std::vector<TCptSounding> soundings;
   TCptFileFormat format = TCptFileFormat::Csv;
+  if (std::filesystem::is_directory(path, error))
+    return Refused("the CPT file " + path + " cannot be read: it is a folder");
   try {
     const std::string text = ReadCptSourceText(path);
     format = DetectCptFormat(text);
@@ -141,6 +147,19 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
               " points.\n";
   }
   const std::vector<TCptPoint> projectPoints = CptPointsInProjectUnits(points, units);
+  // A value beyond the number range after the conversion would be written as a word that no
+  // reader takes: the old .cpt stays.
+  for (std::size_t i = 0; i < projectPoints.size(); ++i) {
+    const TCptPoint& p = projectPoints[i];
+    if (std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) <= kLargestCptValue &&
+        std::fabs(p.Y) <= kLargestCptValue)
+      continue;
+    return Refused("the CPT file " + path + " cannot be imported: point " + std::to_string(i + 1) +
+                   " of sounding " + chosen->Name + " (depth " + FormatGeneral(points[i].Y, 6) +
+                   " m, cone resistance " + FormatGeneral(points[i].X, 6) +
+                   " kPa) is beyond the range of numbers in the project's units" +
+                   (IsEnglish(units) ? " (ft, ksf)" : " (m, kPa)"));
+  }
   const std::string cptPath = ChangeFileExtension(projectFile, ".cpt");
   try {
     WriteFileReplacing(cptPath, CptFileText(units, projectPoints));
@@ -160,6 +179,12 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
         (chosen->Skipped.size() == 1 ? " row skipped (line " : " rows skipped (first: line ") +
         std::to_string(chosen->Skipped.front().Line) + ", " + chosen->Skipped.front().Reason +
         ").\n";
+  std::size_t negative = 0;
+  for (const TCptPoint& p : projectPoints) negative += p.X < 0.0 ? 1 : 0;
+  if (negative > 0)
+    result.Message = "warning: " + std::to_string(negative) + " of " +
+                     std::to_string(projectPoints.size()) +
+                     " points have a negative cone resistance.";
   return result;
 }
 

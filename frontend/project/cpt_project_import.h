@@ -12,7 +12,7 @@ namespace corvex {
 struct TCptProjectImport {
   int ExitCode = 0;     // 0 written, 2 refused
   std::string Report;   // what was written (for the output stream)
-  std::string Message;  // why it was refused (for the error stream)
+  std::string Message;  // why it was refused, or a warning about what was written (error stream)
 };
 
 // SOURCE may end in "#LOCATION" to choose an AGS4 sounding by its LOCA_ID or an AGS3 one by

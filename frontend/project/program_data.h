@@ -136,6 +136,16 @@ class TProgramData {
   // keeps CptCount equal to their number; the CPT graph shows them.
   std::vector<TCptPoint> CptPoints;
 
+  // Codes of the opened files that the project does not keep as read, outside their sets: the
+  // unit system (switched to the nearest system), the stored offshore switch (opened as off)
+  // and the unit flag of the CPT file. Save writes valid codes and empties the list.
+  struct TStoredCodeOutOfSet {
+    std::string Field;    // "unit system", "offshore switch", "unit flag of the CPT file"
+    std::int32_t Value;   // as the file held it
+    std::string Allowed;  // "1 (English) or 2 (SI)"
+  };
+  std::vector<TStoredCodeOutOfSet> StoredCodesOutOfSet;
+
   // CPT import settings of the CPT editor, held in memory only.
   std::string CptImportFileName;
   std::int32_t CptDataLines = 0;

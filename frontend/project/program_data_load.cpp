@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "project/assign_error.h"
+#include "project/atomic_file.h"
 #include "project/cpt_units.h"
 #include "project/domain_codes.h"
 #include "project/in_out_error.h"
@@ -34,7 +35,11 @@ int LayersOfPointCount(int points) {
   return layers;
 }
 
+// A layer takes a data table of its soil type; a code outside the set has none.
 void StoreSoilType(TProjectTables& tables, int layer, int type) {
+  if (!IsCode<TSoilType>(type))
+    throw EInOutError("the soil type of layer " + std::to_string(layer + 1) + " is " +
+                      std::to_string(type) + "; it must be 1 (sand), 2 (clay) or 3 (silt).");
   try {
     tables.D.Cell(soil_column::kSoilType, layer).SetInteger(type);
   } catch (const EAssignError&) {
@@ -142,12 +147,25 @@ TProgramData TProgramData::CreateFromFile(const std::string& path, bool legacy,
                                           TProjectTables& tables, TMessageLayer& messages) {
   TProgramData project = Create(tables);
   project.FileName = path;
-  project.ReadProject(path, legacy, tables, messages);
   const std::string cptPath = ChangeFileExtension(path, ".cpt");
+  // A save of this project that was cut short is completed (or its leftovers removed) before
+  // the pair is read, so that the project is never read beside a CPT file of another save.
+  if (!legacy) {
+    try {
+      const std::string recovered = RecoverInterruptedSave({path, cptPath});
+      if (!recovered.empty()) messages.Information(recovered);
+    } catch (const EInOutError& error) {
+      messages.Information(error.what());
+    }
+  }
+  project.ReadProject(path, legacy, tables, messages);
   std::error_code error;
   if (std::filesystem::is_regular_file(cptPath, error)) {
     try {
       const int flag = project.ReadCptFile(cptPath);
+      if (!IsCode<TUnitSystem>(flag))
+        project.StoredCodesOutOfSet.push_back(
+            {"unit flag of the CPT file", flag, "1 (English) or 2 (SI)"});
       // A CPT file made elsewhere may hold its points in the other system: convert them
       // instead of reading metres and kPa as feet and ksf.
       if (IsCode<TUnitSystem>(flag) && flag != project.Units &&
@@ -191,7 +209,10 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
     Designer = r.ReadLine();
     JobNumber = r.ReadLine();
 
-    SetUnits(r.ReadInteger(), tables);
+    const int units = r.ReadInteger();
+    if (!IsCode<TUnitSystem>(units))
+      StoredCodesOutOfSet.push_back({"unit system", units, "1 (English) or 2 (SI)"});
+    SetUnits(units, tables);
     PrintEvery = r.ReadInteger();
     tables.D.SetRowCount(
         CheckedCount(LayersOfPointCount(CheckedCount(r.ReadInteger(), 2 * tables.D.MaxRows + 1)),
@@ -214,6 +235,8 @@ void TProgramData::ReadProjectWords(TWordReader& r, bool legacy, TProjectTables&
     TaperAngle = r.ReadFloat();
     TransferMethod = r.ReadInteger();
     const int storedOffshore = r.ReadInteger();
+    if (!legacy && !IsCode<TSwitch>(storedOffshore))
+      StoredCodesOutOfSet.push_back({"offshore switch", storedOffshore, "0 (off) or 1 (on)"});
     if (!legacy) ReducedCurves = r.ReadInteger();
     // A project keeps the offshore switch it was saved with. A legacy file has no offshore
     // methods: it opens with the switch off, and a load-transfer method among them falls

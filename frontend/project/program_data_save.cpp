@@ -188,6 +188,7 @@ void TProgramData::Save(TProjectTables& tables) {
   std::vector<TFileContent> files{{FileName, ProjectText(tables)}};
   if (!keepUnreadFile) files.push_back({cptFileName, CptText()});
   WriteFilesReplacing(files);
+  StoredCodesOutOfSet.clear();
   CptFileName = cptFileName;
   CptCount = static_cast<std::int32_t>(CptPoints.size());
   if (!keepUnreadFile) unreadCptFile_.clear();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "project/atomic_file.h"
 #include "project/domain_codes.h"
+#include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/number_format.h"
 #include "project/program_data.h"
@@ -20,6 +22,7 @@ class TChecker {
   TChecker(const TProgramData& project, TProjectTables& tables) : p_(project), t_(tables) {}
 
   std::vector<TCheckFinding> Run() {
+    CheckCodes();
     if (!CheckFinite()) return Sorted();  // the other rules would compare nonsense
     CheckPile();
     CheckIncrement();
@@ -83,6 +86,47 @@ class TChecker {
   int Layers() const { return t_.D.RowCount(); }
   double Bottom(int layer) const {
     return t_.D.Cell(soil_column::kBottomDepth, layer - 1).AsFloat();
+  }
+
+  // --- a code outside its set -------------------------------------------------------------
+  // Neither the desktop program nor corvexrun runs a project with such a code: the engine
+  // would run some codes as another one and refuse others.
+  template <class E>
+  void Coded(TCheckEditor editor, const std::string& field, int value, const char* allowed) {
+    if (!IsCode<E>(value))
+      Error(editor,
+            "the " + field + " is " + std::to_string(value) + "; it must be " + allowed + ".");
+  }
+
+  void CheckCodes() {
+    using E = TCheckEditor;
+    for (const auto& stored : p_.StoredCodesOutOfSet)
+      Error(stored.Field == "unit flag of the CPT file" ? E::CptData : E::ProjectFile,
+            "the " + stored.Field + " is " + std::to_string(stored.Value) + "; it must be " +
+                stored.Allowed + ".");
+    Coded<TPileType>(E::PileMaterial, "pile type", p_.PileType, "1 to 7");
+    Coded<TPlugMode>(E::PileMaterial, "plug mode", p_.PlugMode,
+                     "0 (calculated), 1 (plugged) or 2 (unplugged)");
+    Coded<TAreaMode>(E::PileMaterial, "cross-section area mode", p_.AreaMode,
+                     "0 (from the section), 1 (constant) or 2 (along the pile)");
+    Coded<TDesignMethod>(E::ComputationMethods, "t-z method", p_.TransferMethod, "1 to 9");
+    for (int code = 1; code <= kDesignMethodCount; ++code)
+      Coded<TSwitch>(E::ComputationMethods, "switch of method " + std::to_string(code),
+                     p_.Method(code), "0 (off) or 1 (on)");
+    Coded<TLoading>(E::ComputationMethods, "loading type", p_.LoadingType,
+                    "0 (compression) or 1 (tension)");
+    Coded<TClayCondition>(E::ComputationMethods, "drained-clay switch", p_.DrainedClay,
+                          "0 (undrained) or 1 (drained)");
+    Coded<TCurveFactors>(E::ComputationMethods, "reduced-curves switch", p_.ReducedCurves,
+                         "0 (unfactored) or 1 (reduced)");
+    Coded<TCriticalDepthMode>(E::ComputationMethods, "critical-depth mode", p_.CriticalDepthMode,
+                              "0 (by density), 1 (at 3,500 psf / 185 kPa) or 2 (user depth)");
+    for (int layer = 1; layer <= Layers(); ++layer) {
+      const int type = t_.D.Cell(soil_column::kSoilType, layer - 1).AsInteger();
+      if (!IsCode<TSoilType>(type))
+        LayerError(layer, "the soil type is " + std::to_string(type) +
+                              "; it must be 1 (sand), 2 (clay) or 3 (silt).");
+    }
   }
 
   // --- a value that is not a finite number --------------------------------------------------
@@ -373,12 +417,16 @@ class TChecker {
 
   void CheckExtraDepths() {
     if (!IsOn(p_.ExtraTZ)) return;
+    // The analysis gives a curve at every depth of the soil profile, below the pile tip too;
+    // a depth outside the profile only gets a note in the report instead of its curve.
+    const double deepest = Layers() > 0 ? Bottom(Layers()) : 0.0;
     for (int row = 0; row < t_.TblTZDepth.RowCount(); ++row) {
       const double depth = t_.TblTZDepth.Cell(0, row).AsFloat();
-      if (depth < 0.0 || depth > Embedded())
-        Error(TCheckEditor::ExtraTzDepths,
-              "depth " + std::to_string(row + 1) + " (" + With(depth, "L2") +
-                  ") lies outside the embedded pile (0 to " + With(Embedded(), "L2") + ").");
+      if (depth < 0.0 || depth > deepest)
+        Warning(TCheckEditor::ExtraTzDepths,
+                "depth " + std::to_string(row + 1) + " (" + With(depth, "L2") +
+                    ") lies outside the soil profile (0 to " + With(deepest, "L2") +
+                    "); its t-z curve will not be printed.");
     }
   }
 
@@ -455,6 +503,14 @@ std::vector<TCheckFinding> CheckProject(const TProgramData& project, TProjectTab
 }
 
 std::vector<TCheckFinding> CheckProjectFile(const std::string& path) {
+  std::vector<TCheckFinding> recovery;
+  try {
+    const std::string recovered = RecoverInterruptedSave({path, ChangeFileExtension(path, ".cpt")});
+    if (!recovered.empty())
+      recovery.push_back({TCheckSeverity::Warning, TCheckEditor::ProjectFile, 0, recovered});
+  } catch (const EInOutError& error) {
+    recovery.push_back({TCheckSeverity::Error, TCheckEditor::ProjectFile, 0, error.what()});
+  }
   TProjectTables tables;
   TMessageRecorder loading;
   const TProgramData project = TProgramData::CreateFromFile(path, false, tables, loading);
@@ -466,6 +522,7 @@ std::vector<TCheckFinding> CheckProjectFile(const std::string& path) {
     findings.push_back({TCheckSeverity::Error, TCheckEditor::ProjectFile, 0,
                         "the project file " + path + " could not be read completely: " + text});
   }
+  findings.insert(findings.begin(), recovery.begin(), recovery.end());
   if (HasErrors(findings)) return findings;
   std::vector<TCheckFinding> checked = CheckProject(project, tables);
   checked.insert(checked.end(), findings.begin(), findings.end());

@@ -156,18 +156,25 @@ std::vector<TResultTable> ResultTables(const TResultGraphs& g) {
   return tables;
 }
 
+std::string ResultCsvPath(const std::string& folder, const std::string& base,
+                          const std::string& table) {
+  return (std::filesystem::path(folder) / (base + "-" + table + ".csv")).string();
+}
+
 std::vector<std::string> WriteResultCsvFiles(const std::string& folder, const std::string& base,
                                              const TResultGraphs& graphs) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error))
     throw EInOutError("The folder " + folder + " does not exist.");
+  // The tables are one set: all of them reach their names together, or none does.
   std::vector<std::string> written;
+  std::vector<TFileContent> files;
   for (const TResultTable& table : ResultTables(graphs)) {
-    const std::string path =
-        (std::filesystem::path(folder) / (base + "-" + table.Name + ".csv")).string();
-    WriteFileReplacing(path, CsvText(table));
+    const std::string path = ResultCsvPath(folder, base, table.Name);
+    files.push_back({path, CsvText(table)});
     written.push_back(path);
   }
+  WriteFilesReplacing(files);
   return written;
 }
 

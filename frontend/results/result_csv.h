@@ -30,9 +30,15 @@ std::string CsvText(const TResultTable& table);
 // the run had extra depths, the extra-depth t-z curves.
 std::vector<TResultTable> ResultTables(const TResultGraphs& graphs);
 
-// Writes each table as "<base>-<name>.csv" into `folder` (which must exist), each file written
-// beside its target and renamed into place. Returns the paths written. Failures raise
-// EInOutError.
+// The path of one table's file: "<folder>/<base>-<table>.csv".
+std::string ResultCsvPath(const std::string& folder, const std::string& base,
+                          const std::string& table);
+
+// Writes each table as "<base>-<name>.csv" into `folder` (which must exist) as one set: every
+// file is written beside its target first and the set renamed into place last, so that the
+// folder holds the old set or the new one (an export cut short by a kill is completed by the
+// next export into the folder). Returns the paths written. Failures raise EInOutError and
+// leave the old set.
 std::vector<std::string> WriteResultCsvFiles(const std::string& folder, const std::string& base,
                                              const TResultGraphs& graphs);
 

@@ -78,6 +78,11 @@ std::vector<std::string> blockNames(const TProjectMethods& methods, int methodCo
     }
   }
   if (static_cast<int>(names.size()) == methodCount) return names;
+  // The user-specified method writes no block when the layers give it no unit values.
+  if (static_cast<int>(names.size()) == methodCount + 1 && names.front() == kBlockOrder[0].name) {
+    names.erase(names.begin());
+    return names;
+  }
   names.clear();
   for (int m = 0; m < methodCount; ++m) names.push_back("Method " + std::to_string(m + 1));
   return names;

@@ -94,6 +94,12 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
     return kRefused;
   }
   if (!readBasis(command, study.Basis, err)) return kRefused;
+  std::error_code examined;
+  if (std::filesystem::is_directory(command.CandidateFile, examined)) {
+    err << "corvexrun: the candidate file " << command.CandidateFile
+        << " cannot be read: it is a folder.\n";
+    return kRefused;
+  }
   std::ifstream csv(command.CandidateFile, std::ios::binary);
   if (!csv) {
     err << "corvexrun: the candidate file " << command.CandidateFile << " cannot be read.\n";
@@ -107,7 +113,7 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
 
   // The project's findings, as a plain run prints them; a project with errors is refused by
   // the runner.
-  if (std::filesystem::is_regular_file(command.ProjectFile))
+  if (std::filesystem::is_regular_file(command.ProjectFile, examined))
     err << FindingLines(CheckProjectFile(command.ProjectFile));
 
   TStudyRunner runner(command.ProgramFolder);

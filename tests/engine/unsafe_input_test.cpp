@@ -125,6 +125,24 @@ TEST_F(UnsafeInputTest, RefusedValuesEndTheRunWithTheirReason) {
       {"diameter beyond the number range",
        [](ProjectText& p) { p.section = "0 0 1e999 23 29000000 50 0"; },
        "Malformed value \"1e999\" in record 5 (pile section), line 5 of the input file."},
+      // Codes to which the computation gives no meaning.
+      {"t-z method 99", [](ProjectText& p) { p.options = "0 0.5 1 0 99 0 0"; },
+       "The t-z method code 99 has no meaning; it must be 1 to 9."},
+      {"t-z method -1", [](ProjectText& p) { p.options = "0 0.5 1 0 -1 0 0"; },
+       "The t-z method code -1 has no meaning; it must be 1 to 9."},
+      {"pile type 2147483647", [](ProjectText& p) { p.options = "0 0.5 2147483647 0 4 0 0"; },
+       "The pile type code 2147483647 has no meaning; it must be 1 to 7."},
+      {"plug mode -2147483648", [](ProjectText& p) { p.plug = "0 -2147483648"; },
+       "The plug mode code -2147483648 has no meaning; it must be 0, 1 or 2."},
+      {"critical-depth mode 3", [](ProjectText& p) { p.critical = "3 0"; },
+       "The critical-depth mode code 3 has no meaning; it must be 0, 1 or 2."},
+      {"soil type 99",
+       [](ProjectText& p) {
+         p.points[0] = "0.0 99 1 60 30 20";
+         p.points[2] = "60 99 1 60 30 20";
+       },
+       "The soil type 99 of profile point 1 has no meaning; it must be 1 (sand), 2 (clay) or 3 "
+       "(silt)."},
       {"huge values in every soil field", [](ProjectText& p) { p = hugeSoilValues(); },
        "The API RP 2A unit side friction is not a finite number at a depth of 0 FT."},
   };

@@ -23,6 +23,8 @@
 #include "editors/editor_opener.h"
 #include "editors/option_windows.h"
 #include "editors/soil_layers_window.h"
+#include "project/atomic_file.h"
+#include "project/in_out_error.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
@@ -166,11 +168,17 @@ class KeepsEditsTest : public QObject {
   // A save that fails before the run stops the run and says why.
   void failedSaveStopsTheRun() {
     const QString path = OpenExample("steel_pipe_layered");
-    QVERIFY(QDir().mkdir(path + ".tmp~"));  // the project's temporary file cannot be made
+    // The disk is full once the project's temporary file is written.
+    const std::string refusal =
+        "Cannot write file \"" + path.toStdString() + "\": No space left on device.";
+    SetSaveStepHook([&](int step) {
+      if (step == 2) throw EInOutError(refusal);
+    });
     form_->Session().Project().Title = "changed";
     form_->CompRunClick();
-    QCOMPARE(Texts(messages_), QStringList{"An error occured during saving\rCannot write file \"" +
-                                           path + "\": Is a directory."});
+    SetSaveStepHook(nullptr);
+    QCOMPARE(Texts(messages_),
+             QStringList{"An error occured during saving\r" + QString::fromStdString(refusal)});
     QVERIFY(!QFile::exists(work_->filePath("steel_pipe_layered.cx6o")));
 
     // Save As to a folder that does not exist: the project keeps its name on disk.
@@ -193,13 +201,19 @@ class KeepsEditsTest : public QObject {
     form_->Session().Project().Title = "changed";
     form_->Session().Project().CptPoints = {{100.0, 1.0}, {120.0, 2.0}};
 
-    QVERIFY(QDir().mkdir(cpt + ".tmp~"));
+    // No room for the CPT file's temporary file (the second file of the pair).
+    const std::string refusal =
+        "Cannot write file \"" + cpt.toStdString() + "\": No space left on device.";
+    SetSaveStepHook([&](int step) {
+      if (step == 3) throw EInOutError(refusal);
+    });
     form_->FileSaveClick();
-    QCOMPARE(Texts(messages_), QStringList{"Cannot write file \"" + cpt + "\": Is a directory."});
+    SetSaveStepHook(nullptr);
+    QCOMPARE(Texts(messages_), QStringList{QString::fromStdString(refusal)});
     QCOMPARE(Bytes(path), oldProject);
     QCOMPARE(Bytes(cpt), oldCpt);
-    QVERIFY(!QFile::exists(path + ".tmp~"));
-    QVERIFY(QDir().rmdir(cpt + ".tmp~"));
+    QCOMPARE(QDir(work_->path()).entryList(QDir::Files),
+             (QStringList{"steel_pipe_layered.cpt", "steel_pipe_layered.cx6d"}));
 
     // The CPT target itself refuses the rename, after the project file was renamed: the
     // project file is put back.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cpt_test_support.h"
 #include "project/message_layer.h"
 #include "project/project_tables.h"
@@ -74,6 +76,9 @@ TEST_F(CptProjectImport, RefusalLeavesTheCptFileByteIdentical) {
   WriteAll(cpt, before);
   WriteAll(PathOf("bad.csv"), "Depth (m),qc (MPa)\n1,2\n2,x\n");
   WriteAll(PathOf("units.csv"), "Depth (m),qc (atm)\n1,2\n");
+  // 1e306 MPa is 1e309 kPa, 1e308 m beyond the range in ft: the conversion overflows.
+  WriteAll(PathOf("huge_qc.csv"), "Depth (m),qc (MPa)\n1,2\n2,1e306\n");
+  std::filesystem::create_directories(PathOf("folder.csv"));
   struct Case {
     std::string Source;
     const char* Message;
@@ -85,6 +90,8 @@ TEST_F(CptProjectImport, RefusalLeavesTheCptFileByteIdentical) {
       {CptFixturePath("two_locations.ags#CPT09"),
        "no sounding at location CPT09 (locations: CPT01, CPT02)"},
       {CptFixturePath("comma_mpa.csv#A"), "only in an AGS4 or AGS3 file"},
+      {PathOf("huge_qc.csv"), "point 2 of sounding"},
+      {PathOf("folder.csv"), "it is a folder"},
   };
   for (const Case& c : cases) {
     const TCptProjectImport result = ImportCptIntoProject(c.Source, project, false);
@@ -199,6 +206,27 @@ TEST_F(CptProjectImport, OpeningConvertsACptFileOfTheOtherSystem) {
 // A point that would overflow in the project's units (1e308 m is beyond the largest double in
 // feet) makes the file unreadable, as a damaged one: no point is taken, the file stays as it was
 // and a save does not write "INF" that no reader takes.
+TEST_F(CptProjectImport, DepthOverflowingInFeetIsRefused) {
+  const std::string project = Project(1);
+  const std::string cpt = ChangeFileExtension(project, ".cpt");
+  WriteAll(cpt, " 1 0\r\n");
+  WriteAll(PathOf("huge_depth.csv"), "Depth (m),qc (MPa)\n1,2\n1e308,3\n");
+  const TCptProjectImport result = ImportCptIntoProject(PathOf("huge_depth.csv"), project, false);
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_NE(result.Message.find("beyond the range of numbers in the project's units (ft, ksf)"),
+            std::string::npos)
+      << result.Message;
+  EXPECT_EQ(ReadAll(cpt), " 1 0\r\n");
+}
+
+TEST_F(CptProjectImport, NegativeConeResistanceIsImportedWithAWarning) {
+  const std::string project = Project(2);
+  WriteAll(PathOf("negative.csv"), "Depth (m),qc (MPa)\n1,2\n2,-1\n3,-0.5\n");
+  const TCptProjectImport result = ImportCptIntoProject(PathOf("negative.csv"), project, false);
+  EXPECT_EQ(result.ExitCode, 0) << result.Message;
+  EXPECT_EQ(result.Message, "warning: 2 of 3 points have a negative cone resistance.");
+}
+
 TEST_F(CptProjectImport, OpeningRefusesACptFileThatOverflowsInTheProjectsUnits) {
   const std::string project = PathOf("english.cx6d");
   TProjectTables tables;

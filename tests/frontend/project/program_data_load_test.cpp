@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "project/message_layer.h"
 #include "project/project_tables.h"
 #include "project_compare.h"
@@ -260,11 +262,14 @@ TEST_F(ProgramDataLoad, FailureAtRecord5KeepsWhatWasReadBefore) {
 }
 
 TEST_F(ProgramDataLoad, DamagedCountsAndCodesAreReportedNotObeyed) {
-  for (auto [from, to] : {std::pair{"2 3 4 ", "2 3 -4 "},
-                          {"2 3 4 ", "2 3 2000000000 "},
-                          {"6 2 0.0 8", "6 7 0.0 8"},
-                          {"3 2 \r\n0 0.0365", "900 2 \r\n0 0.0365"},
-                          {"1 \r\n2 \r\n3 \r\n", "1 \r\n-2 \r\n3 \r\n"}}) {
+  const std::string soilType =
+      "the soil type of layer 2 is 7; it must be 1 (sand), 2 (clay) or 3 "
+      "(silt).";
+  for (auto [from, to, message] : {std::tuple{"2 3 4 ", "2 3 -4 ", std::string(kIncomplete)},
+                                   {"2 3 4 ", "2 3 2000000000 ", kIncomplete},
+                                   {"6 2 0.0 8", "6 7 0.0 8", soilType},
+                                   {"3 2 \r\n0 0.0365", "900 2 \r\n0 0.0365", kIncomplete},
+                                   {"1 \r\n2 \r\n3 \r\n", "1 \r\n-2 \r\n3 \r\n", kIncomplete}}) {
     std::string text = kTwoLayers;
     text.replace(text.find(from), std::string(from).size(), to);
     WriteAll(PathOf("damaged.cx6d"), text);
@@ -272,7 +277,7 @@ TEST_F(ProgramDataLoad, DamagedCountsAndCodesAreReportedNotObeyed) {
     TMessageRecorder messages;
     TProgramData::CreateFromFile(PathOf("damaged.cx6d"), false, tables, messages);
     ASSERT_EQ(messages.Entries.size(), 1u) << to;
-    EXPECT_EQ(messages.Entries[0].Text, kIncomplete) << to;
+    EXPECT_EQ(messages.Entries[0].Text, message) << to;
     EXPECT_GE(tables.D.RowCount(), 1);
   }
 }

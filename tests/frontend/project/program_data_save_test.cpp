@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "project/assign_error.h"
+#include "project/atomic_file.h"
 #include "project/evaluator.h"
 #include "project/in_out_error.h"
 #include "project/message_layer.h"
@@ -227,10 +228,15 @@ TEST_F(ProgramDataSave, FailedSaveLeavesThePreviousFileIntact) {
   TProgramData project = TProgramData::Create(tables);
   project.FileName = PathOf("keep.cx6d");
   WriteAll(project.FileName, "previous contents");
-  // The temporary file beside the target cannot be made: its name is taken by a folder.
-  std::filesystem::create_directory(project.FileName + ".tmp~");
+  // A write fails once the first temporary file is on the disk.
+  SetSaveStepHook([](int step) {
+    if (step == 2) throw EInOutError("Cannot write file: no space left on device.");
+  });
   EXPECT_THROW(project.Save(tables), EInOutError);
+  SetSaveStepHook(nullptr);
   EXPECT_EQ(ReadAll(project.FileName), "previous contents");
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf("")))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("keep.cx6d.")) << entry.path();
 
   project.FileName = PathOf("no/such/folder/p.cx6d");
   EXPECT_THROW(project.Save(tables), EInOutError);

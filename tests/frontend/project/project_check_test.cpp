@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "project/program_data.h"
 #include "project/project_tables.h"
@@ -125,14 +129,14 @@ const std::vector<TCase>& Cases() {
        "layer 2 (clay): neither an undrained shear strength nor a cone resistance is given at the "
        "top",
        2},
-      {"extra t-z depth below the pile",
+      {"extra t-z depth below the soil profile",
        [](TSoundProject& s) {
          s.project.ExtraTZ = 1;
-         s.tables.TblTZDepth.Cell(0, 0).SetFloat(45);
+         s.tables.TblTZDepth.Cell(0, 0).SetFloat(65);
        },
-       kError,
-       "Option of Printing t-z Curves: depth 1 (45 ft) lies outside the embedded pile (0 to 40 "
-       "ft)."},
+       kWarning,
+       "Option of Printing t-z Curves: depth 1 (65 ft) lies outside the soil profile (0 to 60 "
+       "ft); its t-z curve will not be printed."},
       // OD 12 in, 50 ft: 12 - tan(0.01745) * 2 * 600 < 0; largest angle atan(6 / 600) / 0.01745 =
       // 0.5730.
       {"taper closing the pile",
@@ -249,6 +253,15 @@ TEST(ProjectCheck, SoundProjectHasNoFinding) {
   for (const auto& f : findings) ADD_FAILURE() << FindingLine(f);
 }
 
+// The engine gives a curve at every depth of the profile, below the pile tip too.
+TEST(ProjectCheck, ExtraDepthBelowThePileTipInsideTheProfileIsNoFinding) {
+  TSoundProject s;
+  s.project.ExtraTZ = 1;
+  s.tables.TblTZDepth.Cell(0, 0).SetFloat(45);
+  const auto findings = CheckProject(s.project, s.tables);
+  for (const auto& f : findings) ADD_FAILURE() << FindingLine(f);
+}
+
 TEST(ProjectCheck, EachCaseGivesItsFinding) {
   for (const TCase& c : Cases()) {
     SCOPED_TRACE(c.Name);
@@ -334,3 +347,92 @@ TEST(ProjectCheck, UnreadableProjectFileIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One coded field set to a value, in the project before it is saved or in the saved files.
+struct TCodedField {
+  const char* Words;  // the start of the finding: "the <field> is "
+  std::function<void(TSoundProject&, int)> InMemory;
+  std::function<void(const std::string& project, int)> InFile;
+};
+
+std::vector<TCodedField> CodedFields() {
+  const auto patch = [](const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = FileText(path);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+  };
+  return {
+      {"the unit system is ", [](TSoundProject& s, int v) { s.project.Units = v; }, nullptr},
+      {"the unit flag of the CPT file is ", nullptr,
+       [](const std::string& project, int v) {
+         std::ofstream(ChangeFileExtension(project, ".cpt"), std::ios::binary)
+             << " " << v << " 0\r\n";
+       }},
+      {"the critical-depth mode is ",
+       [](TSoundProject& s, int v) { s.project.CriticalDepthMode = v; }, nullptr},
+      {"the drained-clay switch is ", [](TSoundProject& s, int v) { s.project.DrainedClay = v; },
+       nullptr},
+      {"the loading type is ", [](TSoundProject& s, int v) { s.project.LoadingType = v; }, nullptr},
+      {"the switch of method 3 is ", [](TSoundProject& s, int v) { s.project.Method(3) = v; },
+       nullptr},
+      {"the offshore switch is ", [](TSoundProject& s, int v) { s.project.OffshoreEdition = v; },
+       nullptr},
+      {"the pile type is ", [](TSoundProject& s, int v) { s.project.PileType = v; }, nullptr},
+      {"the plug mode is ", [](TSoundProject& s, int v) { s.project.PlugMode = v; }, nullptr},
+      {"the reduced-curves switch is ",
+       [](TSoundProject& s, int v) { s.project.ReducedCurves = v; }, nullptr},
+      {"the t-z method is ", [](TSoundProject& s, int v) { s.project.TransferMethod = v; },
+       nullptr},
+      {"the cross-section area mode is ", [](TSoundProject& s, int v) { s.project.AreaMode = v; },
+       nullptr},
+      // The first point of the first layer: "0.0 1 ..." (sand).
+      {"the soil type of layer 1 is ", nullptr,
+       [patch](const std::string& project, int v) {
+         patch(project, "\r\n0.0 1 ", "\r\n0.0 " + std::to_string(v) + " ");
+       }},
+  };
+}
+
+}  // namespace
+
+// A code outside its set is an error naming the field, the value and the values it may take,
+// so that the project is not run.
+TEST(ProjectCheck, EveryCodedFieldOutsideItsSetIsAnError) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("corvex-codes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "coded.cx6d").string();
+  for (const TCodedField& field : CodedFields()) {
+    for (const int value :
+         {99, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+      const std::string words = field.Words + std::to_string(value) + "; it must be ";
+      SCOPED_TRACE(words);
+      TSoundProject sound;
+      sound.project.FileName = path;
+      if (field.InMemory) field.InMemory(sound, value);
+      sound.project.Save(sound.tables);
+      // No CPT file unless the case writes one: a project in other units than its CPT file
+      // has a finding of its own.
+      std::filesystem::remove(ChangeFileExtension(path, ".cpt"));
+      if (field.InFile) field.InFile(path, value);
+      const auto findings = CheckProjectFile(path);
+      bool found = false;
+      for (const auto& f : findings)
+        found = found ||
+                (f.Severity == TCheckSeverity::Error && f.Text.find(words) != std::string::npos);
+      EXPECT_TRUE(found) << FindingLines(findings);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}

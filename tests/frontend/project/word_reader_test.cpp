@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include "comma_locale.h"
 
 using namespace corvex;
 
@@ -109,15 +110,11 @@ TEST(WordReader, ReadsAFileWithPointDecimalsUnderACommaLocale) {
     std::ofstream file(path, std::ios::binary);
     file << "2.5 1.25E-1\n";
   }
-  // Any installed locale with a decimal comma; the test still checks the reading without one.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, name)) break;
+  TCommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << TCommaLocale::kMissing;
   TWordReader reader(path.string());
   EXPECT_DOUBLE_EQ(reader.ReadFloat(), 2.5);
   EXPECT_DOUBLE_EQ(reader.ReadFloat(), 0.125);
-  std::setlocale(LC_NUMERIC, saved.c_str());
   std::filesystem::remove(path);
 }
 

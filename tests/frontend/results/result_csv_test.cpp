@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../project/comma_locale.h"
 #include "project/in_out_error.h"
 #include "results/graph_table_text.h"
 #include "results/result_csv.h"
@@ -29,8 +30,8 @@ TEST(CsvFields, QuotedOnlyWhenTheyHoldSeparatorsQuotesOrLineBreaks) {
 
 TEST(CsvNumbers, ShortestTextThatReadsBackWithAPointSeparator) {
   // A user locale with a decimal comma must not leak into the file.
-  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  TCommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << TCommaLocale::kMissing;
   EXPECT_EQ(CsvNumber(123.4), "123.4");
   EXPECT_EQ(CsvNumber(0.1234e-2), "0.001234");
   EXPECT_EQ(CsvNumber(-2.5), "-2.5");
@@ -38,7 +39,6 @@ TEST(CsvNumbers, ShortestTextThatReadsBackWithAPointSeparator) {
   EXPECT_EQ(CsvNumber(0.0), "0");
   EXPECT_EQ(CsvNumber(-0.0), "0");
   EXPECT_EQ(CsvNumber(0.1 + 0.2), "0.30000000000000004");  // every digit the value holds
-  std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 // Two methods of two rows, SI units, a tension run with one extra-depth t-z curve.

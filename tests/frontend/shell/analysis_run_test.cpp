@@ -216,6 +216,14 @@ TEST(TipCapacitySummaryTest, TakenFromTheLoadedResults) {
   EXPECT_DOUBLE_EQ(summary.Capacities[1].Ultimate, 1712.0);
   EXPECT_DOUBLE_EQ(summary.Capacities[1].Penetration, 21.5);
 
+  // The user-specified method without unit values in the layers gives no block: the others
+  // keep their names.
+  methods.Switch[5] = 1;
+  ASSERT_TRUE(TipCapacitiesFromResults(graphs, methods, summary));
+  EXPECT_EQ(summary.Capacities[0].Method, "FHWA");
+  EXPECT_EQ(summary.Capacities[1].Method, "API RP 2A");
+
+  methods.Switch[5] = 0;
   methods.Switch[2] = 1;  // three switched on, two blocks
   ASSERT_TRUE(TipCapacitiesFromResults(graphs, methods, summary));
   EXPECT_EQ(summary.Capacities[0].Method, "Method 1");

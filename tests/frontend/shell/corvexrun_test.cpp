@@ -22,9 +22,8 @@ struct Outcome {
   std::string out;  // standard output only
 };
 
-Outcome corvexrun(const std::string& arguments) {
-  const std::string command =
-      std::string(CORVEX_BIN_DIR) + "/corvexrun " + arguments + " 2>/dev/null";
+Outcome corvexrun(const std::string& arguments, const char* errors = " 2>/dev/null") {
+  const std::string command = std::string(CORVEX_BIN_DIR) + "/corvexrun " + arguments + errors;
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -85,6 +84,21 @@ TEST_F(CorvexrunTest, HelpPrintsTheUsageOnStandardOutput) {
   const Outcome wrong = corvexrun("--no-such-option");
   EXPECT_EQ(wrong.exitStatus, 64);
   EXPECT_TRUE(wrong.out.empty());  // the usage goes to the error stream then
+}
+
+// A path that cannot be examined ends with one line naming the reason and status 2, never an
+// abort.
+TEST_F(CorvexrunTest, PathThatCannotBeExaminedIsRefusedWithItsReason) {
+  fs::create_symlink("loop-b.cx6d", folder_ / "loop-a.cx6d");
+  fs::create_symlink("loop-a.cx6d", folder_ / "loop-b.cx6d");
+  const std::string tooLong = (folder_ / (std::string(300, 'p') + ".cx6d")).string();
+  for (const std::string& path : {(folder_ / "loop-a.cx6d").string(), tooLong}) {
+    const Outcome outcome = corvexrun("--check '" + path + "'", " 2>&1");
+    EXPECT_EQ(outcome.exitStatus, 2) << outcome.out;
+    const auto lines = nonEmptyLines(outcome.out);
+    ASSERT_EQ(lines.size(), 1u) << outcome.out;
+    EXPECT_NE(lines[0].find("cannot be examined"), std::string::npos) << lines[0];
+  }
 }
 
 TEST_F(CorvexrunTest, ProjectWithoutCptFileRuns) {

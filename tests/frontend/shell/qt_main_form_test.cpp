@@ -319,9 +319,11 @@ void MainFormTest::runOfEachExampleLoadsResultsAndWritesTheWaveFile() {
   QVERIFY(!form.Session().ResultsLoaded());
   QVERIFY(!form.findChild<QToolButton*>("SpeedCombine")->isEnabled());
   form.ShowGraph(TResultGraph::Skin);  // a child window open before the run
-  std::setlocale(LC_NUMERIC, "C.UTF-8");
+  // The user's decimal comma: the run writes and reads "." and gives the comma back after.
+  QVERIFY2(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr,
+           "the locale de_DE.UTF-8 is not installed: run scripts/install-deps.sh as root");
   form.CompRunClick();
-  QCOMPARE(QString(std::setlocale(LC_NUMERIC, nullptr)), QString("C.UTF-8"));
+  QCOMPARE(QString(std::setlocale(LC_NUMERIC, nullptr)), QString("de_DE.UTF-8"));
   std::setlocale(LC_NUMERIC, "C");
   QCOMPARE(Texts(messages), QStringList{kCompleted});
   QVERIFY(form.Session().ResultsLoaded());
