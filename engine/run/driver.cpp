@@ -1,11 +1,10 @@
 #include "run/driver.h"
 
-#include <memory>
-
 #include "base/finite_guard.h"
 #include "base/input_echo.h"
 #include "base/method_tables.h"
 #include "base/plot_writer.h"
+#include "base/run_state_reset.h"
 #include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/method_hooks.h"
@@ -140,8 +139,7 @@ void runComputation(RunState& state) {
   ComputationState& c = state.computation;
   // From here on the pile length is the embedded length.
   in.totalLength = in.totalLength - in.stickUpLength;
-  std::destroy_at(&c);
-  std::construct_at(&c);
+  resetComputationState(c, incrementCountOf(in), depthRowCountOf(in));
 
   writeResultHeading(state);
 
