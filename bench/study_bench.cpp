@@ -4,9 +4,7 @@
 //
 //   BM_StudyOf20Candidates  the whole study, temporary folder made and removed included
 //
-// Measured on the shared 2-core build machine (load average about 5.5, RelWithDebInfo):
-// median 109 ms wall and 54 ms CPU for the 20 runs (5 repetitions, coefficient of variation
-// 11 % wall); about 2.7 ms CPU per candidate.
+// Figures before and after and how they were taken: bench/README.md.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

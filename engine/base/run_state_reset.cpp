@@ -38,7 +38,8 @@ void resetRunState(RunState& state) {
   static_cast<SettlementValues&>(state.settlement) = SettlementValues{};
 }
 
-void resetComputationState(ComputationState& c, int increments, int rows) {
+void resetComputationState(ComputationState& c, int increments, int rows,
+                           const MethodsInUse& methods) {
   static_cast<ComputationValues&>(c) = ComputationValues{};
   // Node 2k is the bottom of increment k and node 2k+1 repeats it.
   const int nodes = 2 * increments + 1;
@@ -48,7 +49,9 @@ void resetComputationState(ComputationState& c, int increments, int rows) {
   clearSlots(c.criticalDepth, increments);
   clearSlots(c.rowDepth, rows);
   clearSlots(c.printedRows, rows);
-  for (MethodResults& m : c.methods) clearMethodResults(m, nodes, rows);
+  for (int code = 1; code <= kMethodCodeCount; ++code) {
+    if (methods[code]) clearMethodResults(c.methods[code], nodes, rows);
+  }
   clearEndBearingWork(c.endBearing, nodes, rows);
   for (RowArray* column : {&c.tzSourceDepth, &c.tzSourceSkin, &c.tzSourceEnd, &c.loadTransferSkin,
                            &c.loadTransferTip}) {

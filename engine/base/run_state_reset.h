@@ -3,6 +3,9 @@
 // its counts are known. What one run costs therefore follows its own project, not the limits.
 #pragma once
 
+#include <array>
+
+#include "base/codes.h"
 #include "base/run_state.h"
 
 namespace corvex {
@@ -11,9 +14,14 @@ namespace corvex {
 // text buffers they have grown; the tables are left as they are.
 void resetRunState(RunState& state);
 
+// Which methods' result columns a run uses, by method code.
+using MethodsInUse = std::array<bool, kMethodCodeCount + 1>;
+
 // The computation's values back to their defaults and its tables cleared for `increments`
-// increments (nodes 2 per increment) and `rows` depth rows.
-void resetComputationState(ComputationState& computation, int increments, int rows);
+// increments (nodes 2 per increment) and `rows` depth rows; of the methods' result columns,
+// those of the methods in use.
+void resetComputationState(ComputationState& computation, int increments, int rows,
+                           const MethodsInUse& methods);
 
 // The settlement's values back to their defaults and its tables cleared for `rows`
 // load-transfer rows, `areaRows` rows of the area table and `extraDepths` extra depths.
