@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation
   poppler-utils librsvg2-bin
+  desktop-file-utils shared-mime-info dpkg-dev file xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 
 #include "shell/dynamic_library.h"
 #include "shell/engine_call_environment.h"
+#include "shell/install_layout.h"
 
 namespace corvex {
 
@@ -93,7 +94,7 @@ bool TAnalysisRun::HoldEngine() {
 bool TAnalysisRun::IsRunning() { return engineHolder.load() != nullptr; }
 
 std::string TAnalysisRun::EngineLibraryPath() const {
-  return (fs::path(programFolder_) / kEngineLibraryFileName).string();
+  return corvex::EngineLibraryPath(programFolder_);
 }
 
 TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {

@@ -15,7 +15,7 @@
 
 namespace corvex {
 
-// The engine library's file name in the program's folder.
+// The engine library's file name (beside the program, or in the installed library folder).
 #ifdef _WIN32
 inline constexpr const char* kEngineLibraryFileName = "corvexcalc.dll";
 #else
@@ -67,7 +67,8 @@ class TDynamicLibrary;
 
 class TAnalysisRun {
  public:
-  // programFolder: the folder of the running program, where the engine library lies.
+  // programFolder: the folder of the running program; the engine library lies beside it or,
+  // installed, in the library folder next to it (install_layout.h).
   explicit TAnalysisRun(std::string programFolder, TRunIdentification identification = {});
   // Lets go of the engine when this object held it for a series of runs.
   ~TAnalysisRun();

@@ -35,6 +35,7 @@
 #include "qt/committing_child.h"
 #include "qt/qt_model_lifetime.h"
 #include "shell/about_box.h"
+#include "shell/install_layout.h"
 #include "shell/main_caption.h"
 #include "shell/main_menu_state.h"
 #include "shell/offshore_command.h"
@@ -404,7 +405,8 @@ void TMainForm::OpenSiblingInViewer(const char* extension) {
 void TMainForm::ShowHelpDocument(const QString& fileName) {
   // Shown in a window of the program: no desktop handler is needed, and a missing document is
   // said in a message.
-  ShowHelpWindow(*this, QDir(EngineFolder).filePath(fileName));
+  ShowHelpWindow(*this,
+                 FromStd(HelpDocumentPath(EngineFolder.toStdString(), fileName.toStdString())));
 }
 
 void TMainForm::CheckForUpdates() {
@@ -461,7 +463,9 @@ void TMainForm::StartUp(const QStringList& arguments) {
     if (!QFileInfo(path).fileName().contains('.')) path += ".cx6d";
     if (QFileInfo::exists(path)) {
       const QFileInfo info(path);
-      session_.Open(info.absoluteFilePath().toStdString(), true);
+      // A legacy project (.cxd), as the file manager passes it, is read in the legacy layout.
+      const bool currentFormat = info.suffix().toLower() != "cxd";
+      session_.Open(info.absoluteFilePath().toStdString(), currentFormat);
     } else {
       session_.New();
     }

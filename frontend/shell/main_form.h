@@ -112,7 +112,8 @@ class TMainForm : public QMainWindow, public TEditorHost {
   QString WordProcessorCommand() const override { return WordProcessor; }
   void SetWordProcessorCommand(const QString& command) override { WordProcessor = command; }
 
-  // The folder the engine library is bound from: the program's folder unless set otherwise.
+  // The program's folder (unless set otherwise): the engine library and the Help documents are
+  // found from it, beside it or in the installed folders next to it (install_layout.h).
   QString EngineFolder;
   // Program used to show text files.
   QString WordProcessor;

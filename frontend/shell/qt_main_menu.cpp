@@ -245,13 +245,13 @@ void TMainForm::BuildMenus() {
   };
 
   QMenuBar* bar = menuBar();
-  for (const TMenuSpec& spec : menus) {
-    QMenu* menu = bar->addMenu(spec.caption);
-    menu->setObjectName(spec.name);
-    if (spec.name == std::string("DataMenu")) dataMenu_ = menu;
+  for (const TMenuSpec& entry : menus) {
+    QMenu* menu = bar->addMenu(entry.caption);
+    menu->setObjectName(entry.name);
+    if (entry.name == std::string("DataMenu")) dataMenu_ = menu;
     QMenu* submenu = nullptr;
     QActionGroup* exclusive = nullptr;
-    for (const TMenuRow& row : spec.rows) {
+    for (const TMenuRow& row : entry.rows) {
       const std::string name = row.name;
       if (name == kSeparator) {
         menu->addSeparator();
@@ -298,7 +298,7 @@ void TMainForm::BuildMenus() {
         if (row.rule != TMenuRule::Always) ruledItems_.push_back({action, row.rule});
       }
     }
-    switch (spec.onShow) {
+    switch (entry.onShow) {
       case TOnShow::CommitAndRefresh:
         // Pending edits of the active child reach the project before the menu shows its state.
         connect(menu, &QMenu::aboutToShow, this, [this] {

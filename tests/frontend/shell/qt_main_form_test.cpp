@@ -48,6 +48,7 @@ class MainFormTest : public QObject {
   void tensionResultsDisableTipAndQwGraphs();
   void recentFilesKeepOneEntryPerPathNewestFirstAtMostTen();
   void startUpAppendsTheProjectExtension();
+  void startUpReadsALegacyProjectInItsLayout();
   void askToSaveCancelKeepsTheProject();
   void captionFollowsTheProject();
   void graphsOpenAsChildWindowsAfterARun();
@@ -385,6 +386,25 @@ void MainFormTest::startUpAppendsTheProjectExtension() {
   missing.StartUp({work_->filePath("mypile")});
   QCOMPARE(QString::fromStdString(missing.Session().FileName()), QString("NewCorvex.cx6d"));
   QVERIFY(messages.Entries.empty());
+}
+
+// A .cxd file that the file manager hands over is read in the legacy layout, as File > Open
+// with the legacy filter reads it, not taken for a current project.
+void MainFormTest::startUpReadsALegacyProjectInItsLayout() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  const QString legacy = work_->filePath("old_pile.cxd");
+  QVERIFY(QFile::copy(QString(CORVEX_SOURCE_DIR) + "/tests/fuzz/seeds/project/legacy_project.cxd",
+                      legacy));
+  TMainForm opened(messages, dialogs);
+  opened.OpenProjectFile(legacy, false);
+  TMainForm form(messages, dialogs);
+  form.StartUp({legacy});
+  QVERIFY(messages.Entries.empty());
+  QCOMPARE(form.Project().Title, std::string("Old pile"));
+  QCOMPARE(form.Project().TotalLength, 50.0);
+  QCOMPARE(form.Project().TotalLength, opened.Project().TotalLength);
+  QCOMPARE(form.windowTitle(), QString("Corvex 2014.6.7 - Old_pile.cxd"));
 }
 
 void MainFormTest::askToSaveCancelKeepsTheProject() {
