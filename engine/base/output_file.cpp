@@ -34,9 +34,12 @@ bool replaceFile(const std::string& newFile, const std::string& path) {
   return true;
 }
 
-bool isSymbolicLink(const std::string& path) {
+// True when the name is free or names a regular file: anything else there (a symbolic
+// link, a folder, a device) is opened by its own name, and refused where it cannot be.
+bool freeOrRegularFile(const std::string& path) {
   struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+  if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
 }
 
 int openForWriting(const std::string& path) {
@@ -75,7 +78,7 @@ void OutputFile::open(const std::string& path) {
   if (buffer_.text.capacity() < kInitialCapacity) buffer_.text.reserve(kInitialCapacity);
   path_ = path;
   temporary_.clear();
-  if (!path.empty() && !isSymbolicLink(path)) {
+  if (!path.empty() && freeOrRegularFile(path)) {
     temporary_ = nameBeside(path, "new");
     descriptor_ = openForWriting(temporary_);
     if (descriptor_ < 0) temporary_.clear();

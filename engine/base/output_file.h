@@ -6,8 +6,9 @@
 // for an instant none, or this run's complete one, never one half written. Neither
 // truncating the old file nor renaming the new one over it is used: on the usual Linux file
 // system either makes the new data be written back to the disk at once, on every run.
-// Where no file can be made in the folder, or the name is a symbolic link, the file itself
-// is emptied and written. The text buffer is kept from one file to the next.
+// Where no file can be made in the folder, or the name is anything but a regular file (a
+// symbolic link, a folder), the file itself is opened, emptied and written, or refused as
+// it always was. The text buffer is kept from one file to the next.
 // Writing works as on any output stream; writeLine (report_text.h) appends a line directly.
 #pragma once
 

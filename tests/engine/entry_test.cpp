@@ -211,6 +211,18 @@ TEST_F(EngineRunTest, OutputFilesAreReplacedNotEmptied) {
             (std::set<std::string>{"names.dat", "p.cx6d", "p.cpt", "p.cx6o", "p.cx6p"}));
 }
 
+// A folder where the plot-data file belongs is refused as before, and left where it is.
+TEST_F(EngineRunTest, FolderAtThePlotPathIsRefusedAndLeftInPlace) {
+  writeProject("p", ProjectText{});
+  writeHandoff("p");
+  fs::create_directory(folder_ / "p.cx6p");
+  EXPECT_EQ(ICORVEX(7), 2);
+  EXPECT_NE(report().find("RUN ENDED: The plot-data file"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(folder_ / "p.cx6p"));
+  EXPECT_EQ(folderContents(),
+            (std::set<std::string>{"names.dat", "p.cx6d", "p.cpt", "p.cx6o", "p.cx6p"}));
+}
+
 TEST_F(EngineRunTest, FiveHundredSegmentsRunAndFiveHundredOneStop) {
   writeHandoff("p");
   ProjectText project;
