@@ -8,6 +8,9 @@
 // runs the pile-size study of the project for the candidates of a CSV file and prints its
 // table as CSV.
 // --import-cpt writes the project's CPT file from a field CPT file instead of running.
+// --pdf FILE writes the calculation report of a completed run as a PDF file.
+#include <QGuiApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,9 +27,11 @@
 #include "project/project_check.h"
 #include "results/run_stop_reason.h"
 #include "shell/analysis_run.h"
+#include "shell/calculation_report_command.h"
 #include "shell/project_session.h"
 #include "shell/result_export.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/design_basis.h"
 #include "study/study_command.h"
 
 namespace {
@@ -34,13 +39,18 @@ namespace {
 constexpr int kExitUsage = 64;
 constexpr int kExitNotRun = 3;
 constexpr int kExitCsvFailed = 4;
+constexpr int kExitPdfFailed = 5;
 constexpr int kExitCheckFailed = 1;
 constexpr int kExitRefused = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
-    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] PROJECT.cx6d\n"
-    "       corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d\n"
+    "       corvexrun [--report] [--csv DIR] --pdf FILE [--paper A4|Letter] PROJECT.cx6d\n"
+    "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] [--columns D,Q] [--units L,S]\n"
+    "                 PROJECT.cx6d\n"
+    "       corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
+    "                 --basis NAME) PROJECT.cx6d\n"
+    "       corvexrun --basis list\n"
     "       corvexrun --help\n"
     "Runs the analysis of a saved project (with its .cpt file when there is one beside it),\n"
     "prints the run status and the ultimate capacity at the pile tip of each method, and\n"
@@ -48,23 +58,46 @@ constexpr const char* kUsage =
     "  --check   check the project and print its errors and warnings, without running it\n"
     "  --report  also print the report file\n"
     "  --csv DIR write the result tables of a completed run as CSV files into DIR\n"
+    "  --pdf FILE\n"
+    "            write the calculation report of a completed run as a PDF file: title block,\n"
+    "            summary, inputs, elevation, graphs and the methods' capacity tables (the\n"
+    "            engineer, checker, revision and date come from the .cx6t file beside the\n"
+    "            project)\n"
+    "  --paper A4|Letter\n"
+    "            the paper of the PDF (default: the setting of the desktop program, else\n"
+    "            what the locale uses)\n"
     "  --import-cpt SOURCE[#LOCATION]\n"
-    "            write the project's .cpt file, in the project's units, from a GEF, AGS4 or CSV\n"
-    "            file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID)\n"
+    "            write the project's .cpt file, in the project's units, from a GEF, AGS4, AGS3\n"
+    "            or CSV file of CPT readings (#LOCATION picks an AGS4 sounding by its LOCA_ID,\n"
+    "            an AGS3 one by its HOLE_ID)\n"
     "  --thin    with --import-cpt: keep every k-th point and the last of a sounding longer\n"
     "            than the 1000 points the analysis takes\n"
-    "  --study STUDY.csv --load LOAD --fs FS\n"
+    "  --columns DEPTH,QC\n"
+    "            with --import-cpt: the depth and cone resistance columns of a text file whose\n"
+    "            header does not name them (column numbers from 1)\n"
+    "  --units LENGTH,STRESS\n"
+    "            with --import-cpt: their units when the header gives none (as m,MPa)\n"
+    "  --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv | --basis NAME)\n"
     "            pile-size study: one run per candidate section of STUDY.csv (a header row,\n"
     "            then label,outside diameter,inside diameter, or label,perimeter,tip area, in\n"
-    "            the project's units) on a temporary copy of the project; prints per candidate\n"
-    "            and method the penetration where the ultimate capacity / FS reaches LOAD, the\n"
-    "            allowable capacity there and the pile weight, as CSV (exit status 1 when a\n"
-    "            candidate could not be run, 2 when the study was refused)\n"
+    "            the project's units) on a temporary copy of the project; prints as CSV per\n"
+    "            candidate and method the required penetration (from which the design\n"
+    "            resistance stays at or above LOAD down to the pile length), where it is first\n"
+    "            reached and where it falls short between, the ultimate skin friction, end\n"
+    "            bearing and capacity there, the design resistance and the pile weight (exit\n"
+    "            status 1 when a candidate could not be run, 2 when the study was refused).\n"
+    "            The design resistance is ultimate / FS with --fs; shaft factor x skin\n"
+    "            friction + base factor x end bearing with --factors (a header row, then\n"
+    "            method,shaft factor,base factor per row, methods named as in the tip-capacity\n"
+    "            summary, case ignored); or from a preset with --basis\n"
+    "  --basis list\n"
+    "            print the presets of design bases with their values and sources (check them\n"
+    "            against the code edition in force for the project)\n"
     "  --help    print this text\n"
     "Exit status: 0 completed (with --check: no error), 1 stopped at the input checks (with\n"
     "--check: an error found), 2 failed or refused by the project check (with\n"
     "--import-cpt: the CPT file refused, the .cpt left as it was), 3 not run, 4 CSV files not\n"
-    "written, 64 usage.\n";
+    "written, 5 PDF not written, 64 usage.\n";
 
 const char* statusText(int32_t status) {
   switch (status) {
@@ -162,9 +195,15 @@ class TConsoleMessages : public corvex::TMessageLayer {
 // plot-data file's text that was read once for both, and writes the CSV tables from the same
 // results when a folder is given. The results are read first, so that the tip summary takes its
 // capacities from them; what the read and the writing have to say comes after the summary.
-// False when the CSV files were asked for and could not be written.
-bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
-                     std::optional<std::string> plotText) {
+// The calculation report is written last, from the same results. The exit status: 0, or the
+// one of the CSV files or the PDF that could not be written.
+struct TReportRequest {
+  std::string PdfFile;
+  corvex::TReportPaper Paper = corvex::TReportPaper::A4;
+};
+
+int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
+                    const TReportRequest& pdf, std::optional<std::string> plotText) {
   TConsoleMessages messages;
   messages.Hold();
   corvex::TProjectSession session(messages);
@@ -192,15 +231,30 @@ bool writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csv
   } catch (const std::exception& error) {
     std::cerr << "corvexrun: the GRLWEAP input file could not be written: " << error.what() << "\n";
   }
-  if (csvFolder.empty()) return true;
-  try {
-    for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
-      std::cout << "CSV file: " << path << "\n";
-    return true;
-  } catch (const std::exception& error) {
-    std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
-    return false;
+  if (!csvFolder.empty()) {
+    try {
+      for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+        std::cout << "CSV file: " << path << "\n";
+    } catch (const std::exception& error) {
+      std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
+      return kExitCsvFailed;
+    }
   }
+  if (pdf.PdfFile.empty()) return 0;
+  if (!loaded) {
+    std::cerr << "corvexrun: no calculation report: the results could not be read.\n";
+    return kExitPdfFailed;
+  }
+  QString reason;
+  const corvex::TCalculationReport report = corvex::GatherCalculationReport(session, 0);
+  if (!corvex::WriteCalculationReportPdf(report, QString::fromStdString(pdf.PdfFile), pdf.Paper,
+                                         &reason)) {
+    std::cerr << "corvexrun: the calculation report could not be written: " << reason.toStdString()
+              << "\n";
+    return kExitPdfFailed;
+  }
+  std::cout << "Calculation report: " << pdf.PdfFile << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -210,10 +264,15 @@ int main(int argc, char** argv) {
   bool checkOnly = false;
   bool thinCpt = false;
   std::string cptSource;
+  corvex::TCsvColumnChoice cptColumns;
+  bool cptColumnsGiven = false;
   std::string projectFile;
   std::string csvFolder;
+  TReportRequest pdf;
+  std::string paperText;
   corvex::TStudyCommand study;
-  bool studyGiven = false, loadGiven = false, factorGiven = false;
+  bool studyGiven = false, loadGiven = false;
+  int basisGiven = 0;  // how many of --fs, --factors and --basis
   for (int k = 1; k < argc; ++k) {
     const std::string argument = argv[k];
     const bool valueFollows = k + 1 < argc;
@@ -229,17 +288,36 @@ int main(int argc, char** argv) {
       loadGiven = true;
     } else if (argument == "--fs" && valueFollows) {
       study.FactorText = argv[++k];
-      factorGiven = true;
+      ++basisGiven;
+    } else if (argument == "--factors" && valueFollows) {
+      study.FactorsFile = argv[++k];
+      ++basisGiven;
+    } else if (argument == "--basis" && valueFollows) {
+      study.BasisName = argv[++k];
+      ++basisGiven;
     } else if (argument == "--report") {
       showReport = true;
     } else if (argument == "--import-cpt" && k + 1 < argc && cptSource.empty()) {
       cptSource = argv[++k];
     } else if (argument == "--thin") {
       thinCpt = true;
+    } else if ((argument == "--columns" || argument == "--units") && valueFollows) {
+      std::string error;
+      const std::string value = argv[++k];
+      if (!(argument == "--columns" ? corvex::ParseCptColumnsOption(value, cptColumns, error)
+                                    : corvex::ParseCptUnitsOption(value, cptColumns, error))) {
+        std::cerr << "corvexrun: " << error << "\n";
+        return kExitUsage;
+      }
+      cptColumnsGiven = true;
     } else if (argument == "--check") {
       checkOnly = true;
     } else if (argument == "--csv" && k + 1 < argc && csvFolder.empty()) {
       csvFolder = argv[++k];
+    } else if (argument == "--pdf" && valueFollows && pdf.PdfFile.empty()) {
+      pdf.PdfFile = argv[++k];
+    } else if (argument == "--paper" && valueFollows && paperText.empty()) {
+      paperText = argv[++k];
     } else if (projectFile.empty() && !argument.starts_with("--")) {
       projectFile = argument;
     } else {
@@ -247,9 +325,27 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  const bool studyOptions = studyGiven || loadGiven || factorGiven;
-  if (projectFile.empty() || (thinCpt && cptSource.empty()) ||
-      (studyOptions && (!studyGiven || !loadGiven || !factorGiven || showReport || checkOnly ||
+  if (study.BasisName == "list" && argc == 3) {
+    std::cout << corvex::BasisPresetListText();
+    return 0;
+  }
+  const bool studyOptions = studyGiven || loadGiven || basisGiven > 0;
+  // The report's pages are laid out by the toolkit's painter, which needs a GUI application;
+  // the offscreen platform serves it without any desktop.
+  std::optional<QGuiApplication> gui;
+  if (!pdf.PdfFile.empty()) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    gui.emplace(argc, argv);
+    pdf.Paper = corvex::ReportPaperSetting();
+  }
+  const bool paperRefused =
+      !paperText.empty() &&
+      (pdf.PdfFile.empty() ||
+       !corvex::ParseReportPaper(QString::fromStdString(paperText), pdf.Paper));
+  if (projectFile.empty() || paperRefused ||
+      (!pdf.PdfFile.empty() && (checkOnly || studyOptions || !cptSource.empty())) ||
+      ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
+      (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || showReport || checkOnly ||
                         !csvFolder.empty() || !cptSource.empty()))) {
     std::cerr << kUsage;
     return kExitUsage;
@@ -261,7 +357,7 @@ int main(int argc, char** argv) {
 
   if (!cptSource.empty()) {
     const corvex::TCptProjectImport imported =
-        corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt);
+        corvex::ImportCptIntoProject(cptSource, projectFile, thinCpt, cptColumns);
     std::cout << imported.Report;
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
@@ -301,7 +397,5 @@ int main(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  if (!writeRunResults(result.Paths, csvFolder, fileText(result.Paths.PlotFile)))
-    return kExitCsvFailed;
-  return 0;
+  return writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
 }

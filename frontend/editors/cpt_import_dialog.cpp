@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,10 +24,28 @@ namespace corvex {
 namespace {
 
 const char* const kFromHeader = "as in the header";
-const char* const kDepthUnits[] = {"m", "cm", "ft"};
-const char* const kStressUnits[] = {"MPa", "kPa", "kN/m2", "tsf", "ksf"};
+const char* const kDepthUnits[] = {"m", "cm", "mm", "ft", "in"};
+const char* const kStressUnits[] = {"MPa", "MN/m2", "kPa", "kN/m2", "bar", "kgf/cm2", "tsf", "ksf"};
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
+
+// The header line, columns and units the user chose for the last text file replaced into a
+// project, offered again for the next file whose header does not name its columns (exports
+// of one cone rig keep one layout). Kept for the program's run.
+TCsvColumnChoice& RememberedChoice() {
+  static TCsvColumnChoice choice;
+  return choice;
+}
+
+void SelectData(QComboBox* box, int value) {
+  const int index = box->findData(value);
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void SelectUnit(QComboBox* box, const std::string& unit) {
+  const int index = unit.empty() ? 0 : box->findText(QString::fromStdString(unit));
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
 
 }  // namespace
 
@@ -49,11 +68,18 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   top->addLayout(choices);
   SoundingBox = new QComboBox(this);
   SoundingBox->setObjectName("SoundingBox");
-  if (format_ == TCptFileFormat::Ags4)
-    choices->addRow("Sounding (location and tests)", SoundingBox);
+  if (format_ == TCptFileFormat::Ags4 || format_ == TCptFileFormat::Ags3)
+    choices->addRow(
+        format_ == TCptFileFormat::Ags4 ? "Sounding (location and tests)" : "Sounding (hole)",
+        SoundingBox);
   else
     SoundingBox->hide();
 
+  HeaderLineBox = new QSpinBox(this);
+  HeaderLineBox->setObjectName("HeaderLineBox");
+  HeaderLineBox->setRange(0, std::max<int>(1, static_cast<int>(SplitCptLines(text_).size())));
+  HeaderLineBox->setSpecialValueText("found by the column names");
+  HeaderLineBox->setMaximumWidth(260);
   DepthColumnBox = new QComboBox(this);
   QcColumnBox = new QComboBox(this);
   DepthUnitBox = new QComboBox(this);
@@ -63,19 +89,7 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   DepthUnitBox->setObjectName("DepthUnitBox");
   QcUnitBox->setObjectName("QcUnitBox");
   if (format_ == TCptFileFormat::Csv) {
-    // The header's names, offered for the user's own choice when the names do not tell.
-    DepthColumnBox->addItem("found by its name (\"Depth ...\")", -1);
-    QcColumnBox->addItem("found by its name (\"qc ...\")", -1);
-    try {
-      const TCsvHeader header = ReadCsvHeader(text_);
-      for (std::size_t i = 0; i < header.Names.size(); ++i) {
-        QString name = QString::fromStdString(header.Names[i]);
-        if (!header.Units[i].empty()) name += " (" + QString::fromStdString(header.Units[i]) + ")";
-        DepthColumnBox->addItem(name, static_cast<int>(i));
-        QcColumnBox->addItem(name, static_cast<int>(i));
-      }
-    } catch (const ECptFileError&) {
-    }
+    FillColumnBoxes();
     DepthUnitBox->addItem(kFromHeader);
     for (const char* u : kDepthUnits) DepthUnitBox->addItem(u);
     QcUnitBox->addItem(kFromHeader);
@@ -88,10 +102,13 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
     qcRow->addWidget(QcColumnBox, 1);
     qcRow->addWidget(new QLabel("unit", this));
     qcRow->addWidget(QcUnitBox);
+    choices->addRow("Header line", HeaderLineBox);
     choices->addRow("Depth column", depthRow);
     choices->addRow("Cone resistance column", qcRow);
   } else {
-    for (QComboBox* box : {DepthColumnBox, QcColumnBox, DepthUnitBox, QcUnitBox}) box->hide();
+    for (QWidget* box : std::initializer_list<QWidget*>{HeaderLineBox, DepthColumnBox, QcColumnBox,
+                                                        DepthUnitBox, QcUnitBox})
+      box->hide();
   }
 
   Summary = new QLabel(this);
@@ -133,7 +150,22 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
   graph_->SetLineCount(1);
   graph_->Lines(0).Name = texts.CurveName;
 
+  // A file the names do not explain gets the choice made for the last one, when it helps.
+  if (format_ == TCptFileFormat::Csv) {
+    bool readByNames = true;
+    try {
+      ReadCsvCpt(text_);
+    } catch (const ECptFileError&) {
+      readByNames = false;
+    }
+    if (!readByNames) ApplyChoice(RememberedChoice());
+  }
   ReadFile();
+  connect(HeaderLineBox, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+    if (filling_) return;
+    FillColumnBoxes();
+    ReadFile();
+  });
   connect(SoundingBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { ShowSounding(); });
   for (QComboBox* box : {DepthColumnBox, QcColumnBox, DepthUnitBox, QcUnitBox})
@@ -146,14 +178,63 @@ TCptImportDialog::TCptImportDialog(const QString& fileName, std::string text, in
 // The preview plot closes itself when the graph ends.
 TCptImportDialog::~TCptImportDialog() = default;
 
-void TCptImportDialog::ReadFile() {
+// The names of the header line chosen (or found), offered for the user's own choice when the
+// names do not tell; the columns chosen before stay chosen where the line has them.
+void TCptImportDialog::FillColumnBoxes() {
+  const int depth =
+      DepthColumnBox->currentData().isValid() ? DepthColumnBox->currentData().toInt() : -1;
+  const int qc = QcColumnBox->currentData().isValid() ? QcColumnBox->currentData().toInt() : -1;
+  filling_ = true;
+  DepthColumnBox->clear();
+  QcColumnBox->clear();
+  DepthColumnBox->addItem("found by its name (\"Depth\", \"Diepte\", \"Tiefe\" ...)", -1);
+  QcColumnBox->addItem("found by its name (\"qc\", \"Conuswaarde\", \"Spitzendruck\" ...)", -1);
+  try {
+    const TCsvHeader header = ReadCsvHeader(text_, HeaderLineBox->value());
+    for (std::size_t i = 0; i < header.Names.size(); ++i) {
+      QString name = QString("%1: %2").arg(i + 1).arg(QString::fromStdString(header.Names[i]));
+      if (!header.Units[i].empty()) name += " (" + QString::fromStdString(header.Units[i]) + ")";
+      DepthColumnBox->addItem(name, static_cast<int>(i));
+      QcColumnBox->addItem(name, static_cast<int>(i));
+    }
+  } catch (const ECptFileError&) {
+  }
+  SelectData(DepthColumnBox, depth);
+  SelectData(QcColumnBox, qc);
+  filling_ = false;
+}
+
+void TCptImportDialog::ApplyChoice(const TCsvColumnChoice& choice) {
+  filling_ = true;
+  HeaderLineBox->setValue(choice.HeaderLine <= HeaderLineBox->maximum() ? choice.HeaderLine : 0);
+  filling_ = false;
+  FillColumnBoxes();
+  filling_ = true;
+  SelectData(DepthColumnBox, choice.DepthColumn);
+  SelectData(QcColumnBox, choice.QcColumn);
+  SelectUnit(DepthUnitBox, choice.DepthUnit);
+  SelectUnit(QcUnitBox, choice.QcUnit);
+  filling_ = false;
+}
+
+void TCptImportDialog::RememberChoice() const {
+  if (format_ == TCptFileFormat::Csv) RememberedChoice() = Choice();
+}
+
+TCsvColumnChoice TCptImportDialog::Choice() const {
   TCsvColumnChoice choice;
+  choice.HeaderLine = HeaderLineBox->value();
   choice.DepthColumn =
       DepthColumnBox->currentData().isValid() ? DepthColumnBox->currentData().toInt() : -1;
   choice.QcColumn = QcColumnBox->currentData().isValid() ? QcColumnBox->currentData().toInt() : -1;
   if (DepthUnitBox->currentIndex() > 0)
     choice.DepthUnit = DepthUnitBox->currentText().toStdString();
   if (QcUnitBox->currentIndex() > 0) choice.QcUnit = QcUnitBox->currentText().toStdString();
+  return choice;
+}
+
+void TCptImportDialog::ReadFile() {
+  const TCsvColumnChoice choice = Choice();
   soundings_.clear();
   error_.clear();
   try {

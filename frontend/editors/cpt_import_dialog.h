@@ -1,7 +1,8 @@
-// The preview of a field CPT file (GEF, AGS4, CSV) before its points replace the project's:
-// the sounding to take (AGS4), the depth and cone-resistance columns and units (CSV), what the
-// reader found, the points in a table and the qc profile in the project's units, and the
-// thinning choice when the sounding has more points than the analysis takes.
+// The preview of a field CPT file (GEF, AGS4, AGS3, CSV) before its points replace the
+// project's: the sounding to take (AGS4, AGS3), the header line, the depth and cone-resistance
+// columns and units (CSV; the last choice is offered again for a next file that needs one),
+// what the reader found, the points in a table and the qc profile in the project's units, and
+// the thinning choice when the sounding has more points than the analysis takes.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QHBoxLayout;
 
@@ -35,10 +37,14 @@ class TCptImportDialog : public QDialog {
   const TCptSounding* Sounding() const;
   // The points that replace the project's: thinned when chosen, in the project's units.
   std::vector<TCptPoint> Points() const;
+  // Keeps the header line, columns and units of a text file for the next file that needs them;
+  // called when the points are taken.
+  void RememberChoice() const;
   // The reason the file cannot be read with the current choices; empty when it can.
   const std::string& Error() const { return error_; }
 
-  QComboBox* SoundingBox = nullptr;     // AGS4
+  QComboBox* SoundingBox = nullptr;     // AGS4, AGS3
+  QSpinBox* HeaderLineBox = nullptr;    // CSV; 0: found by the names
   QComboBox* DepthColumnBox = nullptr;  // CSV
   QComboBox* QcColumnBox = nullptr;
   QComboBox* DepthUnitBox = nullptr;
@@ -51,6 +57,9 @@ class TCptImportDialog : public QDialog {
   TPlotForm* PlotView() const { return plot_; }
 
  private:
+  void FillColumnBoxes();
+  void ApplyChoice(const TCsvColumnChoice& choice);
+  TCsvColumnChoice Choice() const;
   void ReadFile();
   void ShowSounding();
   void UpdateButtons();

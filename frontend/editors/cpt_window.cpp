@@ -169,7 +169,7 @@ bool TDlgInputMotion::ImportFromFile(const QString& path) {
     return false;
   }
   const int units = Project().Units;
-  // GEF and AGS4 files say everything the reader needs: a fault is told at once. A CSV file
+  // GEF, AGS4 and AGS3 files say everything the reader needs: a fault is told at once. A CSV file
   // may only need its columns or units chosen, which the preview offers.
   if (DetectCptFormat(text) != TCptFileFormat::Csv) {
     try {
@@ -183,6 +183,7 @@ bool TDlgInputMotion::ImportFromFile(const QString& path) {
   TCptImportDialog dialog(path, std::move(text), units, this);
   const int answer = ExecImportDialog ? ExecImportDialog(dialog) : dialog.exec();
   if (answer != QDialog::Accepted || !dialog.Sounding()) return false;
+  dialog.RememberChoice();
   std::vector<TCptPoint> points = dialog.Points();
   if (points.empty() || points.size() > kMaxEngineCptPoints) return false;
   Project().CptPoints = points;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace corvex {
 
@@ -37,6 +39,7 @@ TdlgFormat::TdlgFormat(QImage& bitmap, TMessageLayer& messages, QWidget* parent)
     auto* label = new QLabel(QString::fromLatin1(caption), this);
     label->setBuddy(edit);
     form->addRow(label, edit);
+    ppiLabel_ = label;
     return edit;
   };
   deHeight = field("&Height (in)", "deHeight", height_);
@@ -45,6 +48,7 @@ TdlgFormat::TdlgFormat(QImage& bitmap, TMessageLayer& messages, QWidget* parent)
   layout->addLayout(form);
 
   auto* group = new QGroupBox(QStringLiteral("Colors"), this);
+  colorGroup_ = group;
   auto* groupLayout = new QVBoxLayout(group);
   const char* colorTexts[] = {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)",
                               "True Color (24 bit)"};
@@ -65,6 +69,20 @@ TdlgFormat::TdlgFormat(QImage& bitmap, TMessageLayer& messages, QWidget* parent)
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TdlgFormat::ForPicture(bool vector, double widthInches, double heightInches) {
+  width_.SetNumber(std::max(2.0, std::round(widthInches * 100) / 100));
+  height_.SetNumber(std::max(2.0, std::round(heightInches * 100) / 100));
+  deWidth->setText(QString::fromStdString(width_.Text()));
+  deHeight->setText(QString::fromStdString(height_.Text()));
+  ppi_.SetNumber(300);
+  dePPI->setText(QString::fromStdString(ppi_.Text()));
+  SetColors(TBitmapColors::TrueColor);
+  // A vector drawing has neither a resolution nor a colour depth to choose.
+  dePPI->setVisible(!vector);
+  ppiLabel_->setVisible(!vector);
+  colorGroup_->setVisible(!vector);
 }
 
 TBitmapColors TdlgFormat::Colors() const {

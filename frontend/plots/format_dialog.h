@@ -10,6 +10,8 @@
 #include "project/data_edit_logic.h"
 #include "results/bitmap_format.h"
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -24,6 +26,11 @@ class TdlgFormat : public QDialog {
   static constexpr int kAbort = 3;
 
   TdlgFormat(QImage& bitmap, TMessageLayer& messages, QWidget* parent = nullptr);
+
+  // For a picture saved from a graph (Save As PNG, SVG, PDF), not a bitmap: the graph's size
+  // in inches (at least the dialog's 2 inches) as the default; a PNG 300 pixels per inch in
+  // true colour; a vector drawing asks only for the size.
+  void ForPicture(bool vector, double widthInches, double heightInches);
 
   TBitmapColors Colors() const;
   void SetColors(TBitmapColors colors);
@@ -49,6 +56,8 @@ class TdlgFormat : public QDialog {
   TDataEditLogic width_;
   TDataEditLogic ppi_;
   std::array<QRadioButton*, 5> colorButtons_{};
+  QGroupBox* colorGroup_ = nullptr;
+  QLabel* ppiLabel_ = nullptr;
 };
 
 }  // namespace corvex

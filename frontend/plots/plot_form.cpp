@@ -16,6 +16,7 @@
 #include "plots/qt_canvas.h"
 #include "plots/qt_plot_commands.h"
 #include "results/graph_palette.h"
+#include "results/legend_placement.h"
 #include "results/plot_zoom.h"
 
 namespace corvex {
@@ -274,7 +275,7 @@ void TPlotForm::RefreshLegendItems() {
     needed = std::max(needed, metrics.horizontalAdvance(text + " *") + logicalDpiX() / 8);
     if (curve.Shown) text += " *";
     item->setText(text);
-    item->setForeground(ToQColor(CurveColor(k)));
+    item->setForeground(ToQColor(CurveColor(curve.Slot >= 0 ? curve.Slot : k)));
     item->setBackground(Qt::white);
     item->setSizeHint(QSize(1, LegendItemHeight()));
   }
@@ -358,11 +359,22 @@ void TPlotForm::AreaResized() {
 }
 
 void TPlotForm::PlaceLegendAtPlotCorner() {
+  // Where the list covers the fewest points of the curves; the bottom-right corner, over the
+  // deepest part of the curves, only when the graph cannot be mapped yet.
+  if (current_.XMax != current_.XMin && current_.YMax != current_.YMin) {
+    const TLegendSpot spot =
+        ChooseLegendSpot(graph_, layout_, current_, legend_->width(), legend_->height());
+    if (spot.Covered >= 0) {
+      legend_->move(spot.Box.Left, spot.Box.Top);
+      return;
+    }
+  }
   legend_->move(layout_.Plot.Right - legend_->width(), layout_.Plot.Bottom - legend_->height());
 }
 
 TRenderOptions TPlotForm::OutputOptions() const {
   TRenderOptions options;
+  options.LegendPlacedByUser = legendMovedByUser_;
   options.LegendIntoOutput = LegendIntoOutput;
   options.ScreenPatterns = ScreenPatterns;
   if (width() > 0 && height() > 0) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "plots/printable_window.h"
@@ -65,6 +66,8 @@ class TPlotForm : public QMainWindow, public TPlotWindow, public TPrintableWindo
   bool ScreenPatterns = false;
 
   // Commands served by the graph dialogs and by printing; the owner of the window installs them.
+  // The project the graph belongs to, for the default names of saved pictures (unset: none).
+  std::function<std::string()> ProjectFile;
   std::function<void(TPlotForm&)> OnGraphTitle;
   std::function<void(TPlotForm&)> OnEditLegend;
   std::function<void(TPlotForm&)> OnActiveCurves;

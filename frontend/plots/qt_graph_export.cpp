@@ -20,8 +20,10 @@
 #include "plots/qt_graph_output.h"
 #include "project/message_layer.h"
 #include "results/bitmap_format.h"
+#include "results/export_names.h"
 #include "results/graph_render.h"
 #include "results/graph_table_text.h"
+#include "results/legend_placement.h"
 
 namespace corvex {
 
@@ -39,13 +41,16 @@ TPlotLayout DrawExport(TPlotForm& form, QPainter& painter, int widthPx, int heig
   const int fontHeight = PrinterFontHeight(dpi);
   TQtCanvas canvas(painter, dpi, dpi, fontHeight);
   TGraphPlot& graph = form.Graph();
-  const TPlotLayout layout = LayoutForWindow(graph, {0, 0, widthPx, heightPx}, dpi, dpi,
-                                             TextHeight(fontHeight, graph.SizeFont), dpi / 2);
+  TPlotLayout layout = LayoutForWindow(graph, {0, 0, widthPx, heightPx}, dpi, dpi,
+                                       TextHeight(fontHeight, graph.SizeFont), dpi / 2);
   TRenderOptions options = form.OutputOptions();
   options.LegendIntoOutput = graph.ShowLegend && graph.LineCount() > 0;
   options.ScreenPatterns = false;
   const bool showLayers = graph.ShowLayers;
   graph.ShowLayers = showLayers && drawColumn;
+  // The legend is measured at the export's resolution: placed by the window's fractions it
+  // could run off a picture of another size or resolution.
+  PlaceLegendForOutput(canvas, graph, layout, form.CurrentRange(), options);
   DrawGraph(canvas, graph, layout, form.CurrentRange(), options);
   graph.ShowLayers = showLayers;
   return layout;
@@ -104,7 +109,14 @@ QImage RenderGraphImage(TPlotForm& form, const TExportSize& size) {
 }
 
 bool SaveGraphAsPng(TPlotForm& form, const TExportSize& size, const QString& path) {
-  const QImage image = RenderGraphImage(form, size);
+  QImage image = RenderGraphImage(form, size);
+  if (image.isNull()) return false;
+  if (size.Colors != TBitmapColors::TrueColor) {
+    const int dpmX = image.dotsPerMeterX(), dpmY = image.dotsPerMeterY();
+    image = BitmapInColors(image, size.Colors);
+    image.setDotsPerMeterX(dpmX);
+    image.setDotsPerMeterY(dpmY);
+  }
   if (image.isNull()) return false;
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -197,7 +209,9 @@ void TGraphExportCommands::SaveAs(TFormat format) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QString::fromLatin1(FilterOf(format)));
     dialog.setDefaultSuffix(QString::fromLatin1(SuffixOf(format)));
-    dialog.selectFile(QString::fromStdString(form_.Graph().Caption) + "." + SuffixOf(format));
+    dialog.selectFile(QString::fromStdString(
+        GraphFileName(form_.ProjectFile ? form_.ProjectFile() : std::string(),
+                      form_.Graph().Caption, SuffixOf(format))));
     const int result = RunDialog ? RunDialog(dialog) : dialog.exec();
     if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       path = dialog.selectedFiles().front();
@@ -207,14 +221,22 @@ void TGraphExportCommands::SaveAs(TFormat format) {
   // Save Attributes gives the size and the resolution; its bitmap is not used here.
   QImage unused;
   TdlgFormat attributes(unused, *messages_, &form_);
+  // The graph's size on the screen is the starting size.
+  const QWidget* area = form_.PlotArea();
+  const double dpi = area != nullptr && area->logicalDpiX() > 0 ? area->logicalDpiX() : 96.0;
+  attributes.ForPicture(format != TFormat::Png, area != nullptr ? area->width() / dpi : 6.0,
+                        area != nullptr ? area->height() / dpi : 4.0);
   const int result = RunDialog ? RunDialog(attributes) : attributes.exec();
   if (result == TdlgFormat::kAbort) {
     messages_->Information("There is not enough memory to complete this task.");
     return;
   }
   if (result != QDialog::Accepted) return;
-  TExportSize size{attributes.ChosenWidth, attributes.ChosenHeight,
-                   static_cast<int>(std::lround(attributes.ChosenPixelsPerInch))};
+  // Vector drawings are laid out at 300 units per inch; only their size was asked for.
+  TExportSize size{
+      attributes.ChosenWidth, attributes.ChosenHeight,
+      format == TFormat::Png ? static_cast<int>(std::lround(attributes.ChosenPixelsPerInch)) : 300};
+  size.Colors = attributes.Colors();
   bool written = false;
   switch (format) {
     case TFormat::Png:

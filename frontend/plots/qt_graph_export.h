@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "results/bitmap_format.h"
+
 class QDialog;
 
 namespace corvex {
@@ -21,6 +23,8 @@ struct TExportSize {
   double WidthInches = 6;
   double HeightInches = 4;
   int PixelsPerInch = 72;
+  // Colours of a PNG (the vector drawings keep every colour).
+  TBitmapColors Colors = TBitmapColors::TrueColor;
 };
 
 // The graph drawn at the given size and resolution, white background.

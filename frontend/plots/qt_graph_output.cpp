@@ -9,6 +9,7 @@
 #include "plots/qt_canvas.h"
 #include "results/graph_palette.h"
 #include "results/graph_render.h"
+#include "results/legend_placement.h"
 #include "results/print_layout.h"
 
 namespace corvex {
@@ -123,9 +124,11 @@ bool PrintGraph(TPlotForm& form, QPrinter& printer, TPlotLayout* layoutOut) {
 
   const int fontHeight = PrinterFontHeight(page.Dy);
   TQtCanvas canvas(painter, page.Dx, page.Dy, fontHeight);
-  const TPlotLayout layout = LayoutForPrint(form.Graph(), target, page.Dx, page.Dy,
-                                            TextHeight(fontHeight, form.Graph().SizeFont));
-  DrawGraph(canvas, form.Graph(), layout, form.CurrentRange(), form.OutputOptions());
+  TPlotLayout layout = LayoutForPrint(form.Graph(), target, page.Dx, page.Dy,
+                                      TextHeight(fontHeight, form.Graph().SizeFont));
+  TRenderOptions options = form.OutputOptions();
+  PlaceLegendForOutput(canvas, form.Graph(), layout, form.CurrentRange(), options);
+  DrawGraph(canvas, form.Graph(), layout, form.CurrentRange(), options);
   painter.end();
   if (layoutOut != nullptr) *layoutOut = layout;
   return true;
@@ -139,6 +142,7 @@ TPlotLayout DrawGraphIntoBitmap(TPlotForm& form, QImage& bitmap) {
   QPainter painter(&bitmap);
   TQtCanvas canvas(painter, dx, dy, kWindowFontHeight);
   // The bitmap is laid out as the window is, with half an inch for the soil-layer column.
+  // The BMP keeps the legend where the window shows it, as it always has.
   const TPlotLayout layout =
       LayoutForWindow(form.Graph(), {0, 0, bitmap.width(), bitmap.height()}, dx, dy,
                       TextHeight(kWindowFontHeight, form.Graph().SizeFont), dx / 2);

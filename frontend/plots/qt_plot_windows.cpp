@@ -9,10 +9,12 @@
 
 namespace corvex {
 
-void OpenPlotWindowsIn(QMdiArea& area, TGraphPlot& graph) {
+void OpenPlotWindowsIn(QMdiArea& area, TGraphPlot& graph,
+                       std::function<std::string()> projectFile) {
   QPointer<QMdiArea> target(&area);
-  graph.SetWindowFactory([target](TGraphPlot& g) -> TPlotWindow* {
+  graph.SetWindowFactory([target, projectFile](TGraphPlot& g) -> TPlotWindow* {
     auto* form = new TPlotForm(g);
+    form->ProjectFile = projectFile;
     if (target.isNull()) return form;  // the main window is going away: a window of its own
     QMdiSubWindow* sub = target->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -21,9 +23,10 @@ void OpenPlotWindowsIn(QMdiArea& area, TGraphPlot& graph) {
   });
 }
 
-void OpenPlotWindowsIn(QMdiArea& area, const std::vector<TGraphPlot*>& graphs) {
+void OpenPlotWindowsIn(QMdiArea& area, const std::vector<TGraphPlot*>& graphs,
+                       std::function<std::string()> projectFile) {
   for (TGraphPlot* graph : graphs)
-    if (graph != nullptr) OpenPlotWindowsIn(area, *graph);
+    if (graph != nullptr) OpenPlotWindowsIn(area, *graph, projectFile);
 }
 
 }  // namespace corvex

@@ -2,6 +2,8 @@
 // Plot windows as child windows of the main window: installs, on graphs, the factory that
 // opens each graph's plot window inside the main window's MDI area.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class QMdiArea;
@@ -10,7 +12,10 @@ namespace corvex {
 
 class TGraphPlot;
 
-void OpenPlotWindowsIn(QMdiArea& area, TGraphPlot& graph);
-void OpenPlotWindowsIn(QMdiArea& area, const std::vector<TGraphPlot*>& graphs);
+// `projectFile`, when given, names the project of the graphs (default names of saved pictures).
+void OpenPlotWindowsIn(QMdiArea& area, TGraphPlot& graph,
+                       std::function<std::string()> projectFile = {});
+void OpenPlotWindowsIn(QMdiArea& area, const std::vector<TGraphPlot*>& graphs,
+                       std::function<std::string()> projectFile = {});
 
 }  // namespace corvex

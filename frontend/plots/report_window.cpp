@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -172,15 +173,32 @@ void TReportWindow::PaintReport(QPrinter& printer) const {
   const QFontMetrics metrics(font, &printer);
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   const int lineHeight = std::max(1, metrics.lineSpacing());
-  const int perPage = std::max(1, page.height() / lineHeight);
+  // Two lines of the page each for the header and the footer (text and rule).
+  const int frameLines = 2;
+  const int perPage = std::max(1, page.height() / lineHeight - 2 * frameLines);
   const std::vector<TReportPage> pages = ReportPages(lines_, perPage);
-  for (std::size_t p = 0; p < pages.size(); ++p) {
+  const int count = static_cast<int>(pages.size());
+  const QString date = QDate::currentDate().toString(Qt::ISODate);
+  const int width = page.width();
+  const int footerTop = page.height() - lineHeight;
+  for (int p = 0; p < count; ++p) {
     if (p > 0) printer.newPage();
-    int y = metrics.ascent();
+    const QRect header(0, 0, width, lineHeight);
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, PageFrame.Title);
+    if (!PageFrame.JobNumber.isEmpty())
+      painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, "Job " + PageFrame.JobNumber);
+    painter.drawLine(0, lineHeight + lineHeight / 4, width, lineHeight + lineHeight / 4);
+    int y = frameLines * lineHeight + metrics.ascent();
     for (int i = pages[p].First; i < pages[p].Last; ++i) {
       painter.drawText(0, y, QString::fromLocal8Bit(lines_[static_cast<std::size_t>(i)].c_str()));
       y += lineHeight;
     }
+    const QRect footer(0, footerTop, width, lineHeight);
+    painter.drawLine(0, footerTop - lineHeight / 4, width, footerTop - lineHeight / 4);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, date);
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QString("Page %1 of %2").arg(p + 1).arg(count));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, PageFrame.Program);
   }
   painter.end();
 }

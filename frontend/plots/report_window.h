@@ -39,6 +39,14 @@ class TReportWindow : public QMainWindow, public TPrintableWindow {
   bool Find(const QString& text, bool backward = false);
   // Moves to the start of a section of the jump list.
   void JumpToSection(int index);
+  // What heads and foots every printed page: the project's title and job number at the top;
+  // "Page i of N", the date and the program at the bottom.
+  struct TPageFrame {
+    QString Title;
+    QString JobNumber;
+    QString Program;
+  };
+  TPageFrame PageFrame;
   // Draws the report on the printer, page by page.
   void PaintReport(QPrinter& printer) const;
   // Writes the report as a PDF file; false when it cannot be written.

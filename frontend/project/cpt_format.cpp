@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "project/cpt_ags3.h"
 #include "project/cpt_ags4.h"
 #include "project/cpt_gef.h"
 #include "project/number_format.h"
@@ -22,6 +23,7 @@ TCptFileFormat DetectCptFormat(std::string_view text) {
       if (keyword == "GEFID") return TCptFileFormat::Gef;
     }
     if (t.starts_with("\"GROUP\"")) return TCptFileFormat::Ags4;
+    if (t.starts_with("\"**") || t.starts_with("**")) return TCptFileFormat::Ags3;
     return TCptFileFormat::Csv;
   }
   return TCptFileFormat::Csv;
@@ -33,6 +35,8 @@ const char* CptFormatName(TCptFileFormat format) {
       return "GEF";
     case TCptFileFormat::Ags4:
       return "AGS4";
+    case TCptFileFormat::Ags3:
+      return "AGS3";
     default:
       return "CSV";
   }
@@ -56,6 +60,9 @@ std::vector<TCptSounding> ReadCptSoundings(std::string_view text, const std::str
       break;
     case TCptFileFormat::Ags4:
       soundings = ReadAgs4Cpt(text);
+      break;
+    case TCptFileFormat::Ags3:
+      soundings = ReadAgs3Cpt(text);
       break;
     default:
       soundings.push_back(ReadCsvCpt(text, csvChoice));

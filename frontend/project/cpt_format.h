@@ -12,17 +12,18 @@
 
 namespace corvex {
 
-enum class TCptFileFormat { Gef, Ags4, Csv };
+enum class TCptFileFormat { Gef, Ags4, Ags3, Csv };
 
 // GEF when the text opens with "#GEFID", AGS4 when its first row is a quoted "GROUP" row,
-// else CSV or blank-separated text with a header row.
+// AGS3 when it is a "**" group row, else CSV or blank-separated text with a header row.
 TCptFileFormat DetectCptFormat(std::string_view text);
 const char* CptFormatName(TCptFileFormat format);
 
 // The whole file. Raises ECptFileError when it cannot be opened or read.
 std::string ReadCptSourceText(const std::string& path);
 
-// The soundings of the text in its detected format (one for GEF and CSV). A sounding without
+// The soundings of the text in its detected format (one for GEF and CSV; one per location or
+// hole for AGS4 and AGS3). A sounding without
 // a name of its own is named after `fallbackName` (the file's name). Raises ECptFileError.
 std::vector<TCptSounding> ReadCptSoundings(std::string_view text, const std::string& fallbackName,
                                            const TCsvColumnChoice& csvChoice = {});

@@ -82,6 +82,14 @@ char SeparatorOf(std::string_view value) {
   return value.find('\t') != std::string_view::npos ? '\t' : ' ';
 }
 
+// The kind of test a GEF code names, for the refusal: " (a bore log)".
+std::string GefTestKind(const std::string& code) {
+  const std::string upper = Upper(code);
+  if (upper.find("BORE") != std::string::npos) return " (a bore log)";
+  if (upper.find("DISS") != std::string::npos) return " (a dissipation test)";
+  return std::string();
+}
+
 TGefHeader ReadHeader(const std::vector<std::string_view>& lines) {
   TGefHeader h;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -138,6 +146,13 @@ TGefHeader ReadHeader(const std::vector<std::string_view>& lines) {
     } else if (keyword == "RECORDSEPARATOR") {
       const std::string_view visible = TrimCpt(raw);
       h.RecordSeparator = visible.empty() ? 0 : visible.front();
+    } else if (keyword == "REPORTCODE" || keyword == "PROCEDURECODE") {
+      // A bore log or a dissipation test has columns a CPT reading could be taken from.
+      const std::string code(TrimCpt(value.substr(0, value.find(','))));
+      if (Upper(code).find("CPT") == std::string::npos)
+        throw ECptFileError(line, "#" + keyword + " " + code +
+                                      ": the file is not a cone penetration test" +
+                                      GefTestKind(code));
     } else if (keyword == "TESTID") {
       h.TestId = std::string(value);
     } else if (keyword == "LASTSCAN") {

@@ -18,7 +18,66 @@ namespace {
 
 TCptProjectImport Refused(std::string message) { return {2, {}, std::move(message)}; }
 
+// "A,B" into its two parts; false without exactly one comma or with an empty part.
+bool SplitPair(const std::string& text, std::string& first, std::string& second) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+  first = std::string(TrimCpt(std::string_view(text).substr(0, comma)));
+  second = std::string(TrimCpt(std::string_view(text).substr(comma + 1)));
+  return !first.empty() && !second.empty();
+}
+
+bool ColumnNumber(const std::string& text, int& column) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  column = std::stoi(text) - 1;
+  return column >= 0;
+}
+
 }  // namespace
+
+bool ParseCptColumnsOption(const std::string& text, TCsvColumnChoice& choice, std::string& error) {
+  std::string depth, qc;
+  int depthColumn = -1;
+  int qcColumn = -1;
+  if (!SplitPair(text, depth, qc) || !ColumnNumber(depth, depthColumn) ||
+      !ColumnNumber(qc, qcColumn)) {
+    error =
+        "--columns takes the depth and the cone resistance column numbers, from 1, as "
+        "\"1,2\" (not \"" +
+        text + "\")";
+    return false;
+  }
+  if (depthColumn == qcColumn) {
+    error = "--columns: the depth and the cone resistance cannot come from the same column";
+    return false;
+  }
+  choice.DepthColumn = depthColumn;
+  choice.QcColumn = qcColumn;
+  return true;
+}
+
+bool ParseCptUnitsOption(const std::string& text, TCsvColumnChoice& choice, std::string& error) {
+  std::string length, stress;
+  double factor = 0.0;
+  if (!SplitPair(text, length, stress)) {
+    error = "--units takes the depth and the cone resistance units, as \"m,MPa\" (not \"" + text +
+            "\")";
+    return false;
+  }
+  if (!CptDepthFactor(length, factor)) {
+    error = "--units: unknown depth unit \"" + length + "\" (m, cm, mm, ft, in)";
+    return false;
+  }
+  if (!CptStressFactor(stress, factor)) {
+    error = "--units: unknown cone resistance unit \"" + stress +
+            "\" (MPa, MN/m2, kPa, kN/m2, bar, kgf/cm2, tsf, ksf, psf)";
+    return false;
+  }
+  choice.DepthUnit = length;
+  choice.QcUnit = stress;
+  return true;
+}
 
 int ReadProjectUnits(const std::string& projectFile) {
   TWordReader r(projectFile);
@@ -29,7 +88,7 @@ int ReadProjectUnits(const std::string& projectFile) {
 }
 
 TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile,
-                                       bool thin) {
+                                       bool thin, const TCsvColumnChoice& csvChoice) {
   std::string path = source;
   std::string location;
   std::error_code error;
@@ -49,15 +108,15 @@ TCptProjectImport ImportCptIntoProject(const std::string& source, const std::str
   try {
     const std::string text = ReadCptSourceText(path);
     format = DetectCptFormat(text);
-    soundings = ReadCptSoundings(text, std::filesystem::path(path).filename().string());
+    soundings = ReadCptSoundings(text, std::filesystem::path(path).filename().string(), csvChoice);
   } catch (const ECptFileError& e) {
     return Refused("the CPT file " + path + " cannot be read: " + e.what());
   }
   const TCptSounding* chosen = &soundings.front();
   if (!location.empty()) {
-    if (format != TCptFileFormat::Ags4)
-      return Refused("a location (#" + location + ") can be chosen only in an AGS4 file; " + path +
-                     " is " + CptFormatName(format));
+    if (format != TCptFileFormat::Ags4 && format != TCptFileFormat::Ags3)
+      return Refused("a location (#" + location + ") can be chosen only in an AGS4 or AGS3 file; " +
+                     path + " is " + CptFormatName(format));
     chosen = nullptr;
     std::string names;
     for (const TCptSounding& s : soundings) {

@@ -5,6 +5,8 @@
 // leaves the existing CPT file as it was.
 #include <string>
 
+#include "project/cpt_csv.h"
+
 namespace corvex {
 
 struct TCptProjectImport {
@@ -13,10 +15,16 @@ struct TCptProjectImport {
   std::string Message;  // why it was refused (for the error stream)
 };
 
-// SOURCE may end in "#LOCATION" to choose an AGS4 sounding by its LOCA_ID; without it the
-// first. More points than the engine takes are refused unless `thin` is set.
+// SOURCE may end in "#LOCATION" to choose an AGS4 sounding by its LOCA_ID or an AGS3 one by
+// its HOLE_ID; without it the first. More points than the engine takes are refused unless
+// `thin` is set. `csvChoice` names the columns and units of a text file whose header does not.
 TCptProjectImport ImportCptIntoProject(const std::string& source, const std::string& projectFile,
-                                       bool thin);
+                                       bool thin, const TCsvColumnChoice& csvChoice = {});
+
+// The values of `--columns DEPTH,QC` (column numbers from 1) and `--units LENGTH,STRESS`
+// ("m,MPa") into `choice`. False, with the reason in `error`, for a value that is neither.
+bool ParseCptColumnsOption(const std::string& text, TCsvColumnChoice& choice, std::string& error);
+bool ParseCptUnitsOption(const std::string& text, TCsvColumnChoice& choice, std::string& error);
 
 // The unit system (1 English, 2 SI) of a project file: the first value of record 4.
 // Raises EInOutError when the file cannot be read or the value is neither.

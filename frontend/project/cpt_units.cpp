@@ -29,6 +29,9 @@ constexpr std::array kDepthUnits{
     TUnitFactor{"in", 0.0254},
 };
 
+// 1 kgf = 9.80665 N (standard gravity) over 1 cm2.
+constexpr double kKPaPerKgfPerCm2 = 98.0665;
+
 // A US (short) ton is 2000 lb, so 1 tsf = 2 ksf.
 constexpr std::array kStressUnits{
     TUnitFactor{"mpa", 1000.0},
@@ -42,6 +45,8 @@ constexpr std::array kStressUnits{
     TUnitFactor{"ksf", kKPaPerKsf},
     TUnitFactor{"psf", kKPaPerKsf / 1000.0},
     TUnitFactor{"lb/ft2", kKPaPerKsf / 1000.0},
+    TUnitFactor{"kgf/cm2", kKPaPerKgfPerCm2},
+    TUnitFactor{"kg/cm2", kKPaPerKgfPerCm2},
 };
 
 template <std::size_t N>
@@ -67,6 +72,10 @@ std::string NormalisedCptUnit(std::string_view unit) {
     if (unit.substr(i).starts_with("\xC2\xB2")) {  // UTF-8 superscript two
       name += '2';
       ++i;
+      continue;
+    }
+    if (c == '\xB2') {  // Latin-1 superscript two
+      name += '2';
       continue;
     }
     if (c == '^') continue;

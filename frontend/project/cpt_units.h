@@ -16,8 +16,8 @@ std::string NormalisedCptUnit(std::string_view unit);
 
 // Factor from the unit to metres (m, cm, mm, ft, in); false for a unit not known.
 bool CptDepthFactor(std::string_view unit, double& toMetre);
-// Factor from the unit to kPa (MPa, MN/m2, kPa, kN/m2, Pa, bar, tsf, ksf, psf); false when not
-// known.
+// Factor from the unit to kPa (MPa, MN/m2, kPa, kN/m2, Pa, bar, kgf/cm2, tsf, ksf, psf); false
+// when not known.
 bool CptStressFactor(std::string_view unit, double& toKPa);
 
 inline constexpr double kMetrePerFoot = 0.3048;

@@ -238,6 +238,28 @@ std::string FormatGeneralExact(double value) {
 
 std::string FormatExponent3(double value) { return Exponent3(value, 2); }
 
+std::string FormatExponent3Exact(double value) {
+  if (!std::isfinite(value) || IsZero(value)) return FormatExponent3(value);
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view shortest(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  // "d.ddde+XX": more than three significant digits when the mantissa has more than 4 chars
+  // after an optional sign.
+  const std::size_t e = shortest.find('e');
+  const std::size_t signLength = shortest.front() == '-' ? 1 : 0;
+  if (e - signLength <= 4) return FormatExponent3(value);
+  std::string text(shortest.substr(0, e));
+  int exponent = 0;
+  std::from_chars(shortest.data() + e + (shortest[e + 1] == '+' ? 2 : 1),
+                  shortest.data() + shortest.size(), exponent);
+  text += exponent < 0 ? "E-" : "E+";
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
 std::string FormatExponent3Short(double value) { return Exponent3(value, 1); }
 
 std::string FormatFixed(double value, int decimals) {

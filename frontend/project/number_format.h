@@ -22,6 +22,11 @@ std::string FormatGeneralExact(double value);
 // digits ("1.50E+00", "-2.35E+03").
 std::string FormatExponent3(double value);
 
+// `exponent-3` when three significant digits give the value back exactly; else as many
+// digits as it takes for the text to read back as exactly the same value ("1.0360000000000001E+01"
+// stays as long as that, "1.036E+01" is written so).
+std::string FormatExponent3Exact(double value);
+
 // `exponent-3/1`: as `exponent-3` with at least one exponent digit ("1.50E+0").
 std::string FormatExponent3Short(double value);
 

@@ -162,7 +162,8 @@ class TProgramData {
 // The path with its extension (the part after the last "." of the file name) replaced.
 std::string ChangeFileExtension(const std::string& path, const std::string& extension);
 
-// The text of a CPT file: the unit flag and the count, then one line per point (depth, qc).
+// The text of a CPT file: the unit flag and the count, then one line per point (depth, qc),
+// each value with as many digits as it needs to read back exactly.
 std::string CptFileText(int units, const std::vector<TCptPoint>& points);
 
 }  // namespace corvex

@@ -165,7 +165,8 @@ std::string CptFileText(int units, const std::vector<TCptPoint>& points) {
   TTextLines out;
   out.Raw(IsEnglish(units) ? " 1 " : " 2 ").Raw(std::to_string(points.size())).EndLine();
   for (const TCptPoint& point : points) {
-    out.Raw("  " + FormatExponent3(point.Y) + "  " + FormatExponent3(point.X)).EndLine();
+    // As many digits as the value needs: three would merge readings 0.01 m apart below 10 m.
+    out.Raw("  " + FormatExponent3Exact(point.Y) + "  " + FormatExponent3Exact(point.X)).EndLine();
   }
   return out.Text();
 }

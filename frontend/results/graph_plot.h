@@ -26,6 +26,10 @@ struct TLine {
   std::string Name;   // empty: the default name is shown
   bool Shown = true;
   bool Active = true;
+  // The colour (and marker) slot of a curve that stands for a design method drawn in another
+  // graph with more curves: the method keeps its colour in every graph. -1: its place in the
+  // list decides.
+  int Slot = -1;
 };
 
 // What the graph needs from its plot window.

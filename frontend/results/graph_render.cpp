@@ -122,7 +122,7 @@ void DrawCurves(const Frame& f) {
     const TLine& curve = g.Lines(i);
     if (!curve.Active) continue;
     if (curve.Shown) {
-      const TColor c = CurveColor(color);
+      const TColor c = CurveColor(curve.Slot >= 0 ? curve.Slot : color);
       f.canvas.SetPen(c, f.curvePen, TPenStyle::Solid);
       f.canvas.SetBrush(c, TFillStyle::Solid);
       std::vector<TPixelPoint> path;
@@ -133,8 +133,8 @@ void DrawCurves(const Frame& f) {
       if (g.Markers > 0) {
         for (std::size_t j = 0; j < path.size(); ++j) {
           if (j % static_cast<std::size_t>(g.Markers) != 0) continue;
-          f.canvas.Polyline(
-              MarkerOutline(MarkerShape(i), path[j].X, path[j].Y, f.layout.Dx, f.layout.Dy));
+          f.canvas.Polyline(MarkerOutline(MarkerShape(curve.Slot >= 0 ? curve.Slot : i), path[j].X,
+                                          path[j].Y, f.layout.Dx, f.layout.Dy));
         }
       }
     }
@@ -145,41 +145,64 @@ void DrawCurves(const Frame& f) {
   f.canvas.ClearClip();
 }
 
-void DrawLegendBox(const Frame& f) {
-  const TGraphPlot& g = f.graph;
-  const TPixelRect& p = f.layout.Plot;
-  const int dx = f.layout.Dx, dy = f.layout.Dy;
-  struct Entry {
-    int position;
-    std::string name;
-  };
-  std::vector<Entry> entries;
+struct LegendEntry {
+  int position;
+  std::string name;
+};
+
+// The shown curves in legend order; hidden curves keep their position (their colour slot).
+std::vector<LegendEntry> LegendEntries(const TGraphPlot& g) {
+  std::vector<LegendEntry> entries;
   int position = 0;
   for (int i = 0; i < g.LineCount(); ++i) {
     const TLine& curve = g.Lines(i);
     if (!curve.Active) continue;
-    if (curve.Shown) entries.push_back({position, g.DisplayName(curve)});
+    if (curve.Shown)
+      entries.push_back({curve.Slot >= 0 ? curve.Slot : position, g.DisplayName(curve)});
     ++position;
   }
-  if (entries.empty()) return;
+  return entries;
+}
 
-  f.canvas.SetFont({g.SizeFont, 400, 0});
-  int widest = 0, textHeight = 0;
-  for (const Entry& e : entries) {
-    const TTextSize size = f.canvas.TextExtent(e.name);
-    widest = std::max(widest, size.Width);
-    textHeight = std::max(textHeight, size.Height);
+// Widest name and tallest text of the entries in the legend's font.
+TTextSize LegendTextSize(TCanvas& canvas, const TGraphPlot& g,
+                         const std::vector<LegendEntry>& entries) {
+  canvas.SetFont({g.SizeFont, 400, 0});
+  TTextSize text;
+  for (const LegendEntry& e : entries) {
+    const TTextSize size = canvas.TextExtent(e.name);
+    text.Width = std::max(text.Width, size.Width);
+    text.Height = std::max(text.Height, size.Height);
   }
-  const int left = p.Left + static_cast<int>((p.Right - p.Left) * f.options.LegendLeftFraction);
-  const int top = p.Top + static_cast<int>((p.Bottom - p.Top) * f.options.LegendTopFraction);
-  const int width = widest + 3 * dx / 16;
+  return text;
+}
+
+TTextSize BoxSize(const TTextSize& text, int count, int dx, int dy) {
+  return {text.Width + 3 * dx / 16, count * (text.Height + dy / 32) + dy / 32};
+}
+
+void DrawLegendBox(const Frame& f) {
+  const TGraphPlot& g = f.graph;
+  const TPixelRect& p = f.layout.Plot;
+  const int dx = f.layout.Dx, dy = f.layout.Dy;
+  const std::vector<LegendEntry> entries = LegendEntries(g);
+  if (entries.empty()) return;
+  const TTextSize text = LegendTextSize(f.canvas, g, entries);
+  const int textHeight = text.Height;
   const int count = static_cast<int>(entries.size());
-  const int height = count * (textHeight + dy / 32) + dy / 32;
+  const TTextSize box = BoxSize(text, count, dx, dy);
+  const int left =
+      f.options.LegendAtBox
+          ? f.options.LegendBox.Left
+          : p.Left + static_cast<int>((p.Right - p.Left) * f.options.LegendLeftFraction);
+  const int top = f.options.LegendAtBox
+                      ? f.options.LegendBox.Top
+                      : p.Top + static_cast<int>((p.Bottom - p.Top) * f.options.LegendTopFraction);
   f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
   f.canvas.SetBrush(kWhite, TFillStyle::Solid);
-  f.canvas.Rectangle({left, top, left + width, top + height});
+  f.canvas.Rectangle({left, top, left + box.Width, top + box.Height});
   int entryTop = top + dy / 32;
-  for (const Entry& e : entries) {
+  for (const LegendEntry& e : entries) {
     f.canvas.SetPen(kBlack, 1, TPenStyle::Solid);
     f.canvas.Polyline(
         MarkerOutline(MarkerShape(e.position), left + dx / 16, entryTop + textHeight / 2, dx, dy));
@@ -306,6 +329,13 @@ void DrawFrame(const Frame& f) {
 }
 
 }  // namespace
+
+TTextSize LegendBoxSize(TCanvas& canvas, const TGraphPlot& graph, const TPlotLayout& layout) {
+  const std::vector<LegendEntry> entries = LegendEntries(graph);
+  if (entries.empty()) return {};
+  return BoxSize(LegendTextSize(canvas, graph, entries), static_cast<int>(entries.size()),
+                 layout.Dx, layout.Dy);
+}
 
 int CurvePenWidth(int dx, int widthLine) { return (RoundEven(dx / 300.0) + 1) * widthLine; }
 

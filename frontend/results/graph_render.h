@@ -18,6 +18,11 @@ struct TRenderOptions {
   // Where the on-screen legend box sits, as fractions of the window's width and height.
   double LegendLeftFraction = 0;
   double LegendTopFraction = 0;
+  // The legend box at a place of its own (see legend_placement.h) instead of the fractions.
+  bool LegendAtBox = false;
+  // The user has moved the window's legend: an output keeps it where the user put it.
+  bool LegendPlacedByUser = false;
+  TPixelRect LegendBox;
 };
 
 struct TRenderResult {
@@ -27,6 +32,9 @@ struct TRenderResult {
 
 TRenderResult DrawGraph(TCanvas& canvas, const TGraphPlot& graph, const TPlotLayout& layout,
                         const TDataRange& range, const TRenderOptions& options);
+
+// Width and height of the legend box of the output: 0 x 0 when no curve is shown.
+TTextSize LegendBoxSize(TCanvas& canvas, const TGraphPlot& graph, const TPlotLayout& layout);
 
 // Pen width of the curves: (round(dx / 300) + 1) * WidthLine.
 int CurvePenWidth(int dx, int widthLine);

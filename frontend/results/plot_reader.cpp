@@ -159,6 +159,9 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   }
   if (s < 0) throw EInOutError("The settlement method was not computed.");
   g.pltAxial.Lines(0).Name = counted[static_cast<std::size_t>(s)].name;
+  // The settlement curves are the settlement method's: drawn in its colour of the other graphs.
+  g.pltAxial.Lines(0).Slot = s;
+  g.PltQw.Lines(0).Slot = s;
   for (TGraphPlot* graph : {&g.pltUSkin, &g.pltTip, &g.pltTotal})
     for (int i = 0; i < static_cast<int>(counted.size()); ++i)
       graph->Lines(i).Name = g.pltSkin.Lines(i).Name;

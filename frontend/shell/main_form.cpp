@@ -91,6 +91,7 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   EngineFolder = QCoreApplication::applicationDirPath();
   WordProcessor = kDefaultWordProcessor;
   setAcceptDrops(true);
+  calculationReport_ = std::make_unique<TCalculationReportCommand>(*this, session_, messages_);
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("ClientArea");
@@ -119,7 +120,7 @@ TMainForm::TMainForm(TMessageLayer& messages, TFileDialogs& dialogs, QWidget* pa
   recent_.Clear();
 
   // The result graphs open their windows inside this frame.
-  OpenPlotWindowsIn(*mdi_, session_.Graphs().All());
+  OpenPlotWindowsIn(*mdi_, session_.Graphs().All(), [this] { return session_.FileName(); });
 
   // Room for the largest editor beside the graphs, within the screen; a size and place of
   // an earlier session replace it in ReadSettings.

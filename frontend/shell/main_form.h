@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "qt/editor_host.h"
 #include "shell/main_menu_state.h"
 #include "shell/project_session.h"
+#include "shell/qt_calculation_report.h"
 #include "shell/recent_files.h"
 
 class QAction;
@@ -93,6 +95,8 @@ class TMainForm : public QMainWindow, public TEditorHost {
   // Opens (or brings to the front) the pile-size study window of Computation > Pile Size
   // Study; installed by the program, since the study window builds on this library.
   std::function<void(TMainForm&)> StudyOpener;
+  // File > Calculation Report (PDF)...; its dialogs and its extra sections are set through it.
+  TCalculationReportCommand& CalculationReport() { return *calculationReport_; }
 
   void ReadSettings();
   void WriteSettings();
@@ -141,6 +145,7 @@ class TMainForm : public QMainWindow, public TEditorHost {
   TProjectSession session_;
   TRecentFiles recent_;
   TProjectUndo* undo_ = nullptr;
+  std::unique_ptr<TCalculationReportCommand> calculationReport_;
   QMdiArea* mdi_ = nullptr;
 
   QMenu* dataMenu_ = nullptr;

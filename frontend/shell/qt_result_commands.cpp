@@ -12,6 +12,7 @@
 
 #include "plots/report_window.h"
 #include "project/in_out_error.h"
+#include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/result_export.h"
 
@@ -64,6 +65,9 @@ TReportWindow* ShowReportWindow(TMainForm& form) {
     return nullptr;
   }
   report->OnOpenExternal = [&form](const QString& file) { form.ShowTextFile(file); };
+  report->PageFrame = {QString::fromStdString(form.Session().Project().Title),
+                       QString::fromStdString(form.Session().Project().JobNumber),
+                       QStringLiteral("Corvex ") + QString::fromLatin1(kProgramVersion)};
   AddChild(form, report, path);
   return report;
 }

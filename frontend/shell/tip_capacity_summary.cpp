@@ -140,6 +140,8 @@ bool ReadMethodCurves(std::string_view text, const TProjectMethods& methods,
         if (!nextNumber(plot, value)) return false;
       }
       curve.Penetration.push_back(values[0]);
+      curve.Skin.push_back(values[1]);
+      curve.Third.push_back(values[2]);
       curve.Ultimate.push_back(values[3]);
     }
     curves.Curves.push_back(std::move(curve));

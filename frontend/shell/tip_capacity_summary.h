@@ -31,11 +31,13 @@ struct TTipCapacitySummary {
   std::vector<TTipCapacity> Capacities;  // in the order of the method blocks
 };
 
-// The printed rows of one method block: penetration and ultimate capacity, from the pile head
-// down.
+// The printed rows of one method block: penetration, skin friction, end bearing (the self
+// weight in tension) and ultimate capacity, from the pile head down.
 struct TMethodCurve {
   std::string Method;
   std::vector<double> Penetration;  // ft or m
+  std::vector<double> Skin;         // kip or kN
+  std::vector<double> Third;        // end bearing, or the pile's self weight in tension
   std::vector<double> Ultimate;     // kip or kN
 };
 

@@ -80,7 +80,8 @@ std::string StudyFileText(const TPileSizeStudy& study) {
   text += "UNITS " + std::to_string(study.Units) + "\r\n";
   text += std::string("SECTION ") + (study.Circular ? "CIRCULAR" : "NONCIRCULAR") + "\r\n";
   text += "LOAD " + ShortestNumber(study.DesignLoad) + "\r\n";
-  text += "FS " + ShortestNumber(study.FactorOfSafety) + "\r\n";
+  text += "FS " + ShortestNumber(study.Basis.FactorOfSafety) + "\r\n";
+  text += BasisFileLines(study.Basis);
   for (const TStudyCandidate& candidate : study.Candidates) {
     std::string label = candidate.Label;
     for (char& c : label)
@@ -134,7 +135,7 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
         error = lineError(number, "a number is expected after " + key);
         return false;
       }
-      (key == "LOAD" ? read.DesignLoad : read.FactorOfSafety) = value;
+      (key == "LOAD" ? read.DesignLoad : read.Basis.FactorOfSafety) = value;
       (key == "LOAD" ? haveLoad : haveFs) = true;
     } else if (key == "CANDIDATE") {
       std::string first, second;
@@ -149,8 +150,18 @@ bool ParseStudyFile(std::istream& in, TPileSizeStudy& study, std::string& error)
       candidate.Label = trimmed(rest);
       read.Candidates.push_back(candidate);
     } else {
-      error = lineError(number, "unknown entry \"" + key + "\"");
-      return false;
+      std::string rest;
+      std::getline(words, rest);
+      bool known = false;
+      std::string why;
+      if (!ReadBasisLine(key, rest, read.Basis, known, why)) {
+        error = lineError(number, why);
+        return false;
+      }
+      if (!known) {
+        error = lineError(number, "unknown entry \"" + key + "\"");
+        return false;
+      }
     }
   }
   if (!haveUnits || !haveSection || !haveLoad || !haveFs) {

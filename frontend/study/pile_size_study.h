@@ -1,5 +1,5 @@
 // The inputs of a pile-size study: the candidate sections that replace the project's pile
-// section one at a time, the design load and the factor of safety. They are kept in a small
+// section one at a time, the design load and the design basis. They are kept in a small
 // text file beside the project (its base name with the extension ".cx6s") so that a study can
 // be reopened and run again, and a list of candidates can come from a CSV file.
 #pragma once
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "project/domain_codes.h"
+#include "study/design_basis.h"
 
 namespace corvex {
 
@@ -25,8 +26,8 @@ struct TPileSizeStudy {
   int Units =
       Code(TUnitSystem::English);  // the unit system (TUnitSystem code) of every value below
   bool Circular = true;
-  double DesignLoad = 0.0;      // kip or kN, compression or tension as the project's loading
-  double FactorOfSafety = 2.0;  // allowable capacity = ultimate / factor of safety
+  double DesignLoad = 0.0;  // kip or kN, compression or tension as the project's loading
+  TDesignBasis Basis;       // how the design resistance follows from the capacities
   std::vector<TStudyCandidate> Candidates;
 };
 

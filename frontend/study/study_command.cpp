@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "project/project_check.h"
+#include "study/design_basis.h"
 #include "study/pile_size_study.h"
 #include "study/study_runner.h"
 
@@ -46,6 +47,43 @@ class TQuietStandardOutput {
   int saved_ = -1;
 };
 
+// The design basis of the command: a factor of safety, a factors file or a preset.
+bool readBasis(const TStudyCommand& command, TDesignBasis& basis, std::ostream& err) {
+  if (!command.FactorsFile.empty()) {
+    std::ifstream file(command.FactorsFile, std::ios::binary);
+    if (!file) {
+      err << "corvexrun: the factors file " << command.FactorsFile << " cannot be read.\n";
+      return false;
+    }
+    std::string error;
+    basis.Kind = TBasisKind::ResistanceFactors;
+    if (!ParseFactorsCsv(file, basis.Methods, error)) {
+      err << "corvexrun: " << command.FactorsFile << ", " << error << "\n";
+      return false;
+    }
+    return true;
+  }
+  if (!command.BasisName.empty()) {
+    const TBasisPreset* preset = FindBasisPreset(command.BasisName);
+    if (!preset) {
+      err << "corvexrun: there is no design basis \"" << command.BasisName
+          << "\" (corvexrun --basis list names them).\n";
+      return false;
+    }
+    basis = BasisFromPreset(*preset);
+    err << "corvexrun: design basis " << preset->Name << ", " << preset->Source
+        << "; check it against the code edition in force for the project.\n";
+    return true;
+  }
+  basis.Kind = TBasisKind::FactorOfSafety;
+  if (!ReadNumber(command.FactorText, basis.FactorOfSafety) || !(basis.FactorOfSafety > 0.0)) {
+    err << "corvexrun: the factor of safety \"" << command.FactorText
+        << "\" is not a number greater than zero.\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err) {
@@ -55,11 +93,7 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
         << "\" is not a number greater than zero.\n";
     return kRefused;
   }
-  if (!ReadNumber(command.FactorText, study.FactorOfSafety) || !(study.FactorOfSafety > 0.0)) {
-    err << "corvexrun: the factor of safety \"" << command.FactorText
-        << "\" is not a number greater than zero.\n";
-    return kRefused;
-  }
+  if (!readBasis(command, study.Basis, err)) return kRefused;
   std::ifstream csv(command.CandidateFile, std::ios::binary);
   if (!csv) {
     err << "corvexrun: the candidate file " << command.CandidateFile << " cannot be read.\n";
@@ -89,15 +123,18 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
     err << "corvexrun: " << message << "\n";
     return kRefused;
   }
-  const std::vector<TStudyRow> rows =
-      StudyTable(outcome.Results, study.DesignLoad, study.FactorOfSafety);
+  const std::vector<TStudyRow> rows = StudyTable(outcome.Results, study.Basis, study.DesignLoad);
   bool someNotRun = false;
   for (const TStudyRow& row : rows) {
+    if (!row.BasisProblem.empty()) {
+      err << "corvexrun: candidate \"" << row.Label << "\", " << row.Method << ": "
+          << row.BasisProblem << "; its row is left empty\n";
+    }
     if (row.Problem.empty()) continue;
     someNotRun = true;
     err << "corvexrun: candidate \"" << row.Label << "\" was not run: " << row.Problem << "\n";
   }
-  out << StudyTableCsv(rows, outcome.Results.Weight.Units, false);
+  out << StudyTableCsv(rows, outcome.Results.Weight.Units, outcome.Results.Tension, false);
   return someNotRun ? kSomeNotRun : 0;
 }
 

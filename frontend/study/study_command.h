@@ -1,5 +1,6 @@
-// corvexrun --study STUDY.csv --load LOAD --fs FS PROJECT.cx6d: the pile-size study of a saved
-// project for candidates from a CSV file, the result table printed as CSV.
+// corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv | --basis NAME)
+// PROJECT.cx6d: the pile-size study of a saved project for candidates from a CSV file, the
+// result table printed as CSV.
 #pragma once
 
 #include <ostream>
@@ -10,7 +11,10 @@ namespace corvex {
 struct TStudyCommand {
   std::string CandidateFile;  // CSV: a header row, then label and two section values per row
   std::string LoadText;       // design load, kip or kN
-  std::string FactorText;     // factor of safety
+  // The design basis: exactly one of these is given.
+  std::string FactorText;   // factor of safety
+  std::string FactorsFile;  // CSV of resistance factors per method
+  std::string BasisName;    // a preset's name
   std::string ProjectFile;
   std::string ProgramFolder;  // where the engine library lies
 };

@@ -6,48 +6,74 @@
 
 namespace corvex {
 
-void FillStudyGraph(TGraphPlot& graph, const TStudyResults& results, double designLoad,
-                    double factorOfSafety) {
+namespace {
+
+struct TChartCurve {
+  std::string Name;
+  const std::vector<double>* Penetration = nullptr;
+  std::vector<double> Resistance;
+};
+
+}  // namespace
+
+void FillStudyGraph(TGraphPlot& graph, const TStudyResults& results, const TDesignBasis& basis,
+                    double designLoad) {
   graph.Caption = kStudyGraphCaption;
-  graph.XCaption = "Ultimate Capacity ";
+  graph.Title = "Design basis: " + BasisSummary(basis);
+  graph.XCaption = "Design Resistance ";
   graph.XUnits = "F1";
   graph.YCaption = "Penetration ";
   graph.YUnits = "L2";
   graph.XOnTop = true;
   graph.SetUnits(results.Weight.Units);
 
-  std::vector<const TMethodCurve*> curves;
-  std::vector<std::string> names;
+  std::vector<TChartCurve> curves;
+  std::vector<double> required;
   std::size_t rows = 0;
   double deepest = 0.0;
   for (const TCandidateRun& run : results.Runs) {
     if (!run.Completed) continue;
     for (const TMethodCurve& curve : run.Curves.Curves) {
-      curves.push_back(&curve);
-      names.push_back(run.Label + " " + curve.Method);
-      rows = std::max(rows, curve.Penetration.size());
-      if (!curve.Penetration.empty()) deepest = std::max(deepest, curve.Penetration.back());
+      TChartCurve chart{run.Label + " " + curve.Method, &curve.Penetration,
+                        DesignResistanceCurve(curve, basis, results.Tension)};
+      if (chart.Resistance.empty()) continue;  // no factor for this method
+      const TPenetrationFinding found =
+          FindPenetrations(curve.Penetration, chart.Resistance, designLoad);
+      if (found.Required) required.push_back(*found.Required);
+      rows = std::max(rows, chart.Resistance.size());
+      deepest = std::max(deepest, curve.Penetration[chart.Resistance.size() - 1]);
+      curves.push_back(std::move(chart));
     }
   }
   const int count = static_cast<int>(curves.size());
-  graph.SetLineCount(count + 1);
+  const bool marks = !required.empty();
+  graph.SetLineCount(count + 1 + (marks ? 1 : 0));
   // Every curve has as many points as the longest one; a shorter one repeats its last row.
-  graph.SetPointCount(static_cast<int>(std::max<std::size_t>(rows, 2)));
+  const std::size_t points = std::max<std::size_t>({rows, required.size(), 2});
+  graph.SetPointCount(static_cast<int>(points));
   for (int c = 0; c < count; ++c) {
     TLine& line = graph.Lines(c);
-    line.Name = names[static_cast<std::size_t>(c)];
-    const TMethodCurve& curve = *curves[static_cast<std::size_t>(c)];
-    for (std::size_t j = 0; j < line.Points.size(); ++j) {
-      const std::size_t row = std::min(j, curve.Penetration.size() - 1);
-      line.Points[j] = {curve.Ultimate[row], curve.Penetration[row]};
+    const TChartCurve& chart = curves[static_cast<std::size_t>(c)];
+    line.Name = chart.Name;
+    for (std::size_t j = 0; j < points; ++j) {
+      const std::size_t row = std::min(j, chart.Resistance.size() - 1);
+      line.Points[j] = {chart.Resistance[row], (*chart.Penetration)[row]};
     }
   }
-  TLine& required = graph.Lines(count);
-  required.Name = "Design load x FS = " + ShortestNumber(designLoad * factorOfSafety);
-  const std::size_t points = required.Points.size();
+  TLine& load = graph.Lines(count);
+  load.Name = "Design load = " + ShortestNumber(designLoad);
   for (std::size_t j = 0; j < points; ++j) {
-    required.Points[j] = {designLoad * factorOfSafety,
-                          deepest * static_cast<double>(j) / static_cast<double>(points - 1)};
+    load.Points[j] = {designLoad,
+                      deepest * static_cast<double>(j) / static_cast<double>(points - 1)};
+  }
+  if (marks) {
+    // The required penetrations lie on the design-load line; sorted, so that the curve through
+    // them runs along that line.
+    std::sort(required.begin(), required.end());
+    TLine& line = graph.Lines(count + 1);
+    line.Name = "Required penetration";
+    for (std::size_t j = 0; j < points; ++j)
+      line.Points[j] = {designLoad, required[std::min(j, required.size() - 1)]};
   }
 }
 

@@ -1,5 +1,7 @@
 #include "study/study_results.h"
 
+#include <algorithm>
+
 #include "project/domain_codes.h"
 #include "project/number_format.h"
 #include "study/pile_size_study.h"
@@ -43,22 +45,88 @@ double PileWeight(const TPileWeightFacts& facts, bool circular, double first, do
   return area * unitWeight * waterLine + area * buoyant * (penetration - waterLine);
 }
 
-std::optional<double> RequiredPenetration(const TMethodCurve& curve, double requiredUltimate) {
-  const std::size_t rows = std::min(curve.Penetration.size(), curve.Ultimate.size());
-  for (std::size_t i = 0; i < rows; ++i) {
-    if (curve.Ultimate[i] < requiredUltimate) continue;
-    if (i == 0) return curve.Penetration[0];
-    const double below = curve.Ultimate[i - 1];
-    const double share = (requiredUltimate - below) / (curve.Ultimate[i] - below);
-    return curve.Penetration[i - 1] + share * (curve.Penetration[i] - curve.Penetration[i - 1]);
-  }
-  return std::nullopt;
+namespace {
+
+// The penetration between rows i-1 and i where the resistance crosses the need.
+double crossing(const std::vector<double>& p, const std::vector<double>& r, std::size_t i,
+                double need) {
+  const double share = (need - r[i - 1]) / (r[i] - r[i - 1]);
+  return p[i - 1] + share * (p[i] - p[i - 1]);
 }
 
-std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoad,
-                                  double factorOfSafety) {
+// A value of a column at penetration `at` between the printed rows, linearly interpolated.
+double valueAt(const std::vector<double>& p, const std::vector<double>& v, double at) {
+  const std::size_t rows = std::min(p.size(), v.size());
+  if (rows == 0) return 0.0;
+  if (at <= p.front()) return v.front();
+  for (std::size_t i = 1; i < rows; ++i) {
+    if (at <= p[i]) {
+      if (p[i] == p[i - 1]) return v[i];
+      return v[i - 1] + (v[i] - v[i - 1]) * (at - p[i - 1]) / (p[i] - p[i - 1]);
+    }
+  }
+  return v[rows - 1];
+}
+
+std::string penetrationText(const std::optional<double>& value) {
+  return value ? FormatFixed(*value, 2) : std::string();
+}
+
+}  // namespace
+
+TPenetrationFinding FindPenetrations(const std::vector<double>& penetration,
+                                     const std::vector<double>& resistance, double need) {
+  TPenetrationFinding found;
+  const std::size_t rows = std::min(penetration.size(), resistance.size());
+  if (rows == 0) return found;
+  const auto& p = penetration;
+  const auto& r = resistance;
+
+  std::size_t first = rows;  // the first row at or above the need
+  for (std::size_t i = 0; i < rows && first == rows; ++i)
+    if (r[i] >= need) first = i;
+  if (first == rows) return found;
+  found.FirstReached = first == 0 ? p[0] : crossing(p, r, first, need);
+
+  std::size_t lastShort = rows;  // the last row below the need
+  for (std::size_t i = rows; i-- > 0;) {
+    if (r[i] < need) {
+      lastShort = i;
+      break;
+    }
+  }
+  if (lastShort == rows) {
+    found.Required = found.FirstReached;  // never below once reached: every row carries it
+    return found;
+  }
+  if (lastShort + 1 < rows) found.Required = crossing(p, r, lastShort + 1, need);
+  if (lastShort > first) {
+    std::size_t drop = first + 1;  // the first row below the need after the first reach
+    while (r[drop] >= need) ++drop;
+    found.ShortFrom = crossing(p, r, drop, need);
+    found.ShortTo = found.Required ? *found.Required : p[rows - 1];
+  }
+  return found;
+}
+
+std::vector<double> DesignResistanceCurve(const TMethodCurve& curve, const TDesignBasis& basis,
+                                          bool tension, std::string* problem) {
+  const std::size_t rows = std::min(
+      {curve.Penetration.size(), curve.Skin.size(), curve.Third.size(), curve.Ultimate.size()});
+  std::vector<double> resistance;
+  resistance.reserve(rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::optional<double> value = DesignResistance(
+        basis, curve.Method, tension, curve.Skin[i], curve.Third[i], curve.Ultimate[i], problem);
+    if (!value) return {};
+    resistance.push_back(*value);
+  }
+  return resistance;
+}
+
+std::vector<TStudyRow> StudyTable(const TStudyResults& results, const TDesignBasis& basis,
+                                  double designLoad) {
   std::vector<TStudyRow> rows;
-  const double requiredUltimate = designLoad * factorOfSafety;
   for (const TCandidateRun& run : results.Runs) {
     if (!run.Completed) {
       TStudyRow row;
@@ -71,14 +139,19 @@ std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoa
       TStudyRow row;
       row.Label = run.Label;
       row.Method = curve.Method;
-      row.Penetration = RequiredPenetration(curve, requiredUltimate);
-      if (row.Penetration) {
-        // Between two rows the interpolated capacity is the required one; a first row that
-        // already carries more keeps its own.
-        const bool firstRow = curve.Ultimate.front() >= requiredUltimate;
-        row.Allowable = (firstRow ? curve.Ultimate.front() : requiredUltimate) / factorOfSafety;
-        row.Weight =
-            PileWeight(results.Weight, results.Circular, run.First, run.Second, *row.Penetration);
+      const std::vector<double> design =
+          DesignResistanceCurve(curve, basis, results.Tension, &row.BasisProblem);
+      if (!design.empty()) {
+        row.Finding = FindPenetrations(curve.Penetration, design, designLoad);
+        if (row.Finding.Required) {
+          const double at = *row.Finding.Required;
+          const auto& p = curve.Penetration;
+          row.Skin = valueAt(p, curve.Skin, at);
+          row.Third = valueAt(p, curve.Third, at);
+          row.Ultimate = valueAt(p, curve.Ultimate, at);
+          row.Resistance = valueAt(p, design, at);
+          row.Weight = PileWeight(results.Weight, results.Circular, run.First, run.Second, at);
+        }
       }
       rows.push_back(row);
     }
@@ -86,25 +159,59 @@ std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoa
   return rows;
 }
 
-std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool withProblems) {
+std::vector<std::string> StudyTableHeadings(int units, bool tension) {
   const bool english = IsEnglish(units);
-  std::string text = std::string("label,method,required penetration (") + (english ? "ft" : "m") +
-                     "),allowable capacity (" + (english ? "kip" : "kN") + "),pile weight (" +
-                     (english ? "kip" : "kN") + ")\n";
+  const std::string length = english ? " (ft)" : " (m)";
+  const std::string force = english ? " (kip)" : " (kN)";
+  return {"label",
+          "method",
+          "required penetration" + length,
+          "first reached at" + length,
+          "falls short between" + length,
+          "ultimate skin friction" + force,
+          std::string(tension ? "self weight" : "ultimate end bearing") + force,
+          "ultimate capacity" + force,
+          "design resistance" + force,
+          "pile weight, embedded length, buoyant" + force};
+}
+
+std::vector<std::string> StudyRowCells(const TStudyRow& row) {
+  std::vector<std::string> cells = {row.Label, row.Method};
+  const TPenetrationFinding& f = row.Finding;
+  cells.push_back(penetrationText(f.Required));
+  // The first reach is shown only where it differs from the required penetration.
+  const bool differs = f.FirstReached && (!f.Required || *f.FirstReached < *f.Required);
+  cells.push_back(differs ? penetrationText(f.FirstReached) : std::string());
+  cells.push_back(f.ShortFrom && f.ShortTo
+                      ? FormatFixed(*f.ShortFrom, 2) + " to " + FormatFixed(*f.ShortTo, 2)
+                      : std::string());
+  if (f.Required) {
+    cells.push_back(FormatFixed(row.Skin, 1));
+    cells.push_back(FormatFixed(row.Third, 1));
+    cells.push_back(FormatFixed(row.Ultimate, 1));
+    cells.push_back(FormatFixed(row.Resistance, 1));
+    cells.push_back(FormatFixed(row.Weight, 2));
+  } else {
+    cells.insert(cells.end(), 5, std::string());
+  }
+  return cells;
+}
+
+std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool tension,
+                          bool withProblems) {
+  std::string text;
+  const std::vector<std::string> headings = StudyTableHeadings(units, tension);
+  for (std::size_t k = 0; k < headings.size(); ++k) text += (k ? "," : "") + csvField(headings[k]);
+  text += "\n";
   for (const TStudyRow& row : rows) {
     if (!row.Problem.empty()) {
       if (withProblems)
-        text += csvField(row.Label) + "," + csvField("not run: " + row.Problem) + ",,,\n";
+        text += csvField(row.Label) + "," + csvField("not run: " + row.Problem) +
+                std::string(headings.size() - 2, ',') + "\n";
       continue;
     }
-    text += csvField(row.Label) + ",";
-    text += csvField(row.Method) + ",";
-    if (row.Penetration) {
-      text += FormatFixed(*row.Penetration, 2) + "," + FormatFixed(row.Allowable, 1) + "," +
-              FormatFixed(row.Weight, 2);
-    } else {
-      text += ",,";
-    }
+    const std::vector<std::string> cells = StudyRowCells(row);
+    for (std::size_t k = 0; k < cells.size(); ++k) text += (k ? "," : "") + csvField(cells[k]);
     text += "\n";
   }
   return text;

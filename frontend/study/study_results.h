@@ -1,6 +1,6 @@
 // What a pile-size study found: the capacity curves of each candidate's run and, for a design
-// load and factor of safety, the shallowest penetration at which each candidate carries the
-// load by each method, with the pile's weight there.
+// load and design basis, the penetration from which each candidate carries the load by each
+// method down to the pile length, with the capacities and the pile's weight there.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "project/domain_codes.h"
 #include "shell/tip_capacity_summary.h"
+#include "study/design_basis.h"
 
 namespace corvex {
 
@@ -28,9 +29,24 @@ struct TPileWeightFacts {
 double PileWeight(const TPileWeightFacts& facts, bool circular, double first, double second,
                   double penetration);
 
-// The shallowest penetration at which the ultimate capacity reaches `requiredUltimate`,
-// interpolated linearly between the printed rows; none when no row reaches it.
-std::optional<double> RequiredPenetration(const TMethodCurve& curve, double requiredUltimate);
+// Where a design resistance, known at the printed rows of a method, meets the need (the
+// design load). Crossings are interpolated linearly between two rows.
+struct TPenetrationFinding {
+  // The shallowest penetration from which the resistance stays at or above the need at every
+  // row down to the pile length; none when the resistance at the pile length is below it.
+  std::optional<double> Required;
+  // The shallowest penetration where the resistance first reaches the need; none when it never
+  // does.
+  std::optional<double> FirstReached;
+  // Where it falls below the need again after first reaching it: from ShortFrom down to
+  // ShortTo (the required penetration, or the pile length when it is not reached). Both none
+  // when the resistance never falls back.
+  std::optional<double> ShortFrom;
+  std::optional<double> ShortTo;
+};
+
+TPenetrationFinding FindPenetrations(const std::vector<double>& penetration,
+                                     const std::vector<double>& resistance, double need);
 
 // One candidate's run.
 struct TCandidateRun {
@@ -44,30 +60,47 @@ struct TCandidateRun {
 
 struct TStudyResults {
   bool Circular = true;
+  bool Tension = false;  // the project's loading: the third column of a row is the self weight
   TPileWeightFacts Weight;
   std::vector<TCandidateRun> Runs;
 };
 
-// One row of the result table.
+// One row of the result table: the values at the required penetration.
 struct TStudyRow {
   std::string Label;
   std::string Method;
-  std::optional<double> Penetration;  // ft or m; none: not reached within the pile length
-  double Allowable = 0.0;             // allowable capacity at that penetration (kip or kN)
-  double Weight = 0.0;                // pile weight at that penetration (kip or kN)
-  std::string Problem;                // the candidate was not run, and why
+  TPenetrationFinding Finding;
+  double Skin = 0.0;         // ultimate skin friction (kip or kN)
+  double Third = 0.0;        // ultimate end bearing, or the self weight in tension
+  double Ultimate = 0.0;     // ultimate capacity
+  double Resistance = 0.0;   // design resistance
+  double Weight = 0.0;       // self weight of the embedded length, buoyant as the engine takes it
+  std::string Problem;       // the candidate was not run, and why
+  std::string BasisProblem;  // the basis has no factor for this method, and why
 };
 
 inline constexpr const char* kNotReachedText = "not reached within the pile length";
 
-// The table, one row per candidate and method (one row for a candidate without results).
-std::vector<TStudyRow> StudyTable(const TStudyResults& results, double designLoad,
-                                  double factorOfSafety);
+// The design resistance at every printed row of a method; empty with the reason in `problem`
+// when the basis lacks a factor the method needs.
+std::vector<double> DesignResistanceCurve(const TMethodCurve& curve, const TDesignBasis& basis,
+                                          bool tension, std::string* problem = nullptr);
 
-// The table as CSV: a header row, then label, method, required penetration (empty when not
-// reached, as are the two values after it), allowable capacity there, pile weight. With
-// `withProblems`, a candidate without results has a row with "not run: " and its reason in the
-// method field; without, it is left out.
-std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool withProblems);
+// The table, one row per candidate and method (one row for a candidate without results).
+std::vector<TStudyRow> StudyTable(const TStudyResults& results, const TDesignBasis& basis,
+                                  double designLoad);
+
+// The column headings of the table, in the project's units, for the window and the CSV.
+std::vector<std::string> StudyTableHeadings(int units, bool tension);
+
+// The text of each cell of a row (penetrations with 2 decimals, forces with 1, the weight with
+// 2; empty when not reached or not applicable), in the order of the headings.
+std::vector<std::string> StudyRowCells(const TStudyRow& row);
+
+// The table as CSV: the headings, then one line per row. With `withProblems`, a candidate
+// without results has a row with "not run: " and its reason in the method field; without, it
+// is left out.
+std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool tension,
+                          bool withProblems);
 
 }  // namespace corvex

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "project/domain_codes.h"
 #include "project/message_layer.h"
 #include "project/program_data.h"
 #include "project/project_check.h"
@@ -214,8 +215,8 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
     outcome.Message = "The design load must be greater than zero.";
     return outcome;
   }
-  if (!(study.FactorOfSafety > 0.0)) {
-    outcome.Message = "The factor of safety must be greater than zero.";
+  if (std::string problem = BasisProblem(study.Basis); !problem.empty()) {
+    outcome.Message = "The design basis cannot be used: " + problem + ".";
     return outcome;
   }
   if (std::string mismatch = studyMismatch(study, base); !mismatch.empty()) {
@@ -234,6 +235,7 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
 
   TStudyResults& results = outcome.Results;
   results.Circular = study.Circular;
+  results.Tension = base.LoadingType == Code(TLoading::Tension);
   results.Weight.Units = base.Units;
   results.Weight.PileType = base.PileType;
   results.Weight.AreaMode = base.AreaMode;

@@ -1,7 +1,9 @@
 #include "study/study_window.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCloseEvent>
+#include <QColor>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,6 +32,7 @@
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
 #include "shell/run_check_command.h"
+#include "study/design_basis_panel.h"
 #include "study/study_graph.h"
 #include "study/study_runner.h"
 
@@ -41,9 +44,9 @@ constexpr const char* kStudyFilter = "CSV files (*.csv);;All files (*)";
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-QString number(double value) { return fromStd(ShortestNumber(value)); }
-
-QString fixed(double value, int decimals) { return fromStd(FormatFixed(value, decimals)); }
+// At most ten significant digits: a wall thickness worked out from two diameters shows as
+// 0.5, not with the noise of its last binary digits.
+QString number(double value) { return QString::number(value, 'g', 10); }
 
 // The method names of the project's selected methods, in the order the engine writes them.
 QString selectedMethods(const TProgramData& project) {
@@ -129,16 +132,15 @@ void TStudyWindow::BuildLayout() {
   auto* fields = new QFormLayout;
   load_ = new QLineEdit(this);
   load_->setObjectName("DesignLoad");
-  factor_ = new QLineEdit(this);
-  factor_->setObjectName("FactorOfSafety");
   loadLabel_ = new QLabel(this);
   fields->addRow(loadLabel_, load_);
-  fields->addRow("Factor of safety (1 when the layers carry LRFD factors):", factor_);
   auto* methods =
       new QLabel("Methods (as selected in the project): " + selectedMethods(project), this);
   methods->setObjectName("StudyMethods");
   fields->addRow(methods);
   top->addLayout(fields);
+  basis_ = new TDesignBasisPanel(this);
+  top->addWidget(basis_);
 
   candidates_ = new QTableWidget(this);
   candidates_->setObjectName("Candidates");
@@ -178,8 +180,8 @@ void TStudyWindow::BuildLayout() {
 
   resultTable_ = new QTableWidget(this);
   resultTable_->setObjectName("Results");
-  resultTable_->setColumnCount(5);
-  resultTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  resultTable_->setColumnCount(static_cast<int>(StudyTableHeadings(units_, false).size()));
+  resultTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   resultTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   top->addWidget(resultTable_, 3);
 
@@ -189,13 +191,12 @@ void TStudyWindow::BuildLayout() {
   exportCsv_ = button(resultButtons, "ExportCsv", "&Export CSV...", &TStudyWindow::ExportCsvClick);
   top->addLayout(resultButtons);
   RefreshUnitLabels();
-  resize(820, 640);
+  resize(980, 760);
 }
 
 void TStudyWindow::RefreshUnitLabels() {
   const bool english = IsEnglish(units_);
   const QString force = english ? "kip" : "kN";
-  const QString length = english ? "ft" : "m";
   const QString size = english ? "in" : "mm";
   const bool tension = form_.Session().Project().LoadingType == Code(TLoading::Tension);
   loadLabel_->setText(
@@ -210,9 +211,14 @@ void TStudyWindow::RefreshUnitLabels() {
             << QString("Tip Area (%1)").arg(english ? "in^2" : "m^2");
   }
   candidates_->setHorizontalHeaderLabels(headers);
-  resultTable_->setHorizontalHeaderLabels(
-      {"Candidate", "Method", QString("Required Penetration (%1)").arg(length),
-       QString("Allowable Capacity (%1)").arg(force), QString("Pile Weight (%1)").arg(force)});
+  QStringList headings;
+  for (const std::string& heading : StudyTableHeadings(units_, tension)) {
+    QString shown = fromStd(heading);
+    shown[0] = shown[0].toUpper();
+    headings << shown;
+  }
+  headings[0] = "Candidate";
+  resultTable_->setHorizontalHeaderLabels(headings);
 }
 
 void TStudyWindow::ReloadFromProject() {
@@ -245,10 +251,16 @@ void TStudyWindow::ReloadFromProject() {
 void TStudyWindow::ShowStudy(const TPileSizeStudy& study) {
   filling_ = true;
   load_->setText(study.DesignLoad > 0.0 ? number(study.DesignLoad) : QString());
-  factor_->setText(number(study.FactorOfSafety));
-  candidates_->setRowCount(static_cast<int>(study.Candidates.size()));
+  filling_ = false;
+  basis_->ShowBasis(study.Basis);
+  ShowCandidates(study.Candidates);
+}
+
+void TStudyWindow::ShowCandidates(const std::vector<TStudyCandidate>& candidates) {
+  filling_ = true;
+  candidates_->setRowCount(static_cast<int>(candidates.size()));
   for (int r = 0; r < candidates_->rowCount(); ++r) {
-    const TStudyCandidate& c = study.Candidates[static_cast<std::size_t>(r)];
+    const TStudyCandidate& c = candidates[static_cast<std::size_t>(r)];
     candidates_->setItem(r, 0, new QTableWidgetItem(fromStd(c.Label)));
     candidates_->setItem(r, 1, new QTableWidgetItem(number(c.First)));
     if (circular_) {
@@ -262,28 +274,70 @@ void TStudyWindow::ShowStudy(const TPileSizeStudy& study) {
 }
 
 // A circular candidate's wall thickness and inside diameter follow each other; a new outside
-// diameter keeps the wall thickness.
+// diameter keeps the wall thickness. Each entry is checked as it is typed: text that is not a
+// number, a negative size or a section that cannot be (an inside diameter not below the
+// outside one) is refused in its cell with the reason, and the cell keeps the focus.
 void TStudyWindow::CellEdited(int row, int column) {
-  if (filling_ || !circular_ || column < 1) return;
+  if (filling_ || column < 1) return;
   auto value = [this, row](int c, double& v) {
     const QTableWidgetItem* item = candidates_->item(row, c);
     return item != nullptr && ReadNumber(item->text().toStdString(), v);
   };
-  auto set = [this, row](int c, double v) {
-    if (candidates_->item(row, c) == nullptr) candidates_->setItem(row, c, new QTableWidgetItem);
-    candidates_->item(row, c)->setText(number(v));
-  };
+  QTableWidgetItem* edited = candidates_->item(row, column);
+  const QString text = edited ? edited->text().trimmed() : QString();
+  QString problem;
+  double typed = 0.0;
+  if (!text.isEmpty() && !ReadNumber(text.toStdString(), typed))
+    problem = QString("\"%1\" is not a number.").arg(text);
+  else if (!text.isEmpty() && typed < 0.0)
+    problem = "A size must not be negative.";
+
+  // The other value of the pair that follows from this entry, when there is one.
+  int derivedColumn = -1;
+  double derived = 0.0;
   double od = 0.0, wall = 0.0, id = 0.0;
+  if (problem.isEmpty() && circular_ && value(1, od)) {
+    if ((column == 1 || column == 2) && value(2, wall)) {
+      derivedColumn = 3;
+      derived = od - 2.0 * wall;
+    } else if ((column == 3 || column == 1) && value(3, id)) {
+      derivedColumn = 2;
+      derived = (od - id) / 2.0;
+    }
+  }
+  if (problem.isEmpty()) {
+    TStudyCandidate candidate;
+    const int second = circular_ ? 3 : 2;
+    const bool haveFirst = value(1, candidate.First);
+    const bool haveSecond =
+        derivedColumn == 3 ? (candidate.Second = derived, true) : value(second, candidate.Second);
+    if (haveFirst && haveSecond) problem = fromStd(CandidateProblem(candidate, circular_));
+    if (!problem.isEmpty()) problem[0] = problem[0].toUpper(), problem += ".";
+  }
+
   filling_ = true;
-  if (value(1, od)) {
-    if ((column == 1 || column == 2) && value(2, wall))
-      set(3, od - 2.0 * wall);
-    else if (column == 3 && value(3, id))
-      set(2, (od - id) / 2.0);
-    else if (column == 1 && value(3, id))
-      set(2, (od - id) / 2.0);
+  if (problem.isEmpty() && derivedColumn > 0) {
+    if (candidates_->item(row, derivedColumn) == nullptr)
+      candidates_->setItem(row, derivedColumn, new QTableWidgetItem);
+    candidates_->item(row, derivedColumn)->setText(number(derived));
+  }
+  for (int c = 1; c < candidates_->columnCount(); ++c) {
+    if (QTableWidgetItem* item = candidates_->item(row, c)) {
+      const bool refused = !problem.isEmpty() && c == column;
+      item->setBackground(refused ? QBrush(QColor(255, 205, 205)) : QBrush());
+      item->setToolTip(refused ? problem : QString());
+    }
   }
   filling_ = false;
+  if (problem.isEmpty()) return;
+  status_->setText(QString("Row %1: %2").arg(row + 1).arg(problem));
+  form_.Messages().Information(QString("Row %1: %2").arg(row + 1).arg(problem).toStdString());
+  QMetaObject::invokeMethod(
+      this,
+      [this, row, column] {
+        if (row < candidates_->rowCount()) candidates_->setCurrentCell(row, column);
+      },
+      Qt::QueuedConnection);
 }
 
 void TStudyWindow::AddCandidateRow() {
@@ -305,17 +359,21 @@ bool TStudyWindow::ReadStudy(TPileSizeStudy& study, QString& problem) const {
     problem = "The design load must be a number greater than zero.";
     return false;
   }
-  if (!ReadNumber(factor_->text().toStdString(), study.FactorOfSafety) ||
-      !(study.FactorOfSafety > 0.0)) {
-    problem = "The factor of safety must be a number greater than zero.";
-    return false;
-  }
+  if (!basis_->ReadBasis(study.Basis, problem)) return false;
   const int valueColumn2 = circular_ ? 3 : 2;
   for (int r = 0; r < candidates_->rowCount(); ++r) {
     auto text = [this, r](int c) {
       const QTableWidgetItem* item = candidates_->item(r, c);
       return item ? item->text().trimmed() : QString();
     };
+    // A refused entry stays refused until it is put right.
+    for (int c = 1; c < candidates_->columnCount(); ++c) {
+      const QTableWidgetItem* item = candidates_->item(r, c);
+      if (item != nullptr && !item->toolTip().isEmpty()) {
+        problem = QString("Row %1: %2").arg(r + 1).arg(item->toolTip());
+        return false;
+      }
+    }
     if (text(0).isEmpty() && text(1).isEmpty() && text(valueColumn2).isEmpty()) continue;
     TStudyCandidate candidate;
     candidate.Label = text(0).toStdString();
@@ -323,6 +381,10 @@ bool TStudyWindow::ReadStudy(TPileSizeStudy& study, QString& problem) const {
     if (!ReadNumber(text(1).toStdString(), candidate.First) ||
         !ReadNumber(text(valueColumn2).toStdString(), candidate.Second)) {
       problem = QString("Row %1 of the candidates needs two numbers.").arg(r + 1);
+      return false;
+    }
+    if (const std::string why = CandidateProblem(candidate, circular_); !why.empty()) {
+      problem = QString("Row %1 of the candidates: %2.").arg(r + 1).arg(fromStd(why));
       return false;
     }
     study.Candidates.push_back(candidate);
@@ -338,7 +400,7 @@ void TStudyWindow::SetRunning(bool running) {
   running_ = running;
   run_->setEnabled(!running);
   cancel_->setEnabled(running);
-  for (QWidget* w : std::initializer_list<QWidget*>{load_, factor_, candidates_})
+  for (QWidget* w : std::initializer_list<QWidget*>{load_, basis_, candidates_})
     w->setEnabled(!running);
   const bool haveResults = !running && !rows_.empty();
   showGraph_->setEnabled(haveResults);
@@ -409,7 +471,7 @@ void TStudyWindow::RunClick() {
     case TStudyOutcome::TStatus::Completed:
       results_ = outcome.Results;
       shownLoad_ = study.DesignLoad;
-      shownFactor_ = study.FactorOfSafety;
+      shownBasis_ = study.Basis;
       ShowResults();
       // The inputs of a completed study are kept beside the project so that it can be
       // reopened and run again; a cancelled or refused one leaves no file behind.
@@ -429,9 +491,12 @@ void TStudyWindow::RunClick() {
 void TStudyWindow::CancelClick() { cancelRequested_ = true; }
 
 void TStudyWindow::ShowResults() {
-  rows_ = StudyTable(results_, shownLoad_, shownFactor_);
+  rows_ = StudyTable(results_, shownBasis_, shownLoad_);
+  RefreshUnitLabels();
+  resultTable_->clearSpans();
   resultTable_->setRowCount(static_cast<int>(rows_.size()));
-  int notRun = 0;
+  const int columns = resultTable_->columnCount();
+  int notRun = 0, unfactored = 0;
   for (int r = 0; r < resultTable_->rowCount(); ++r) {
     const TStudyRow& row = rows_[static_cast<std::size_t>(r)];
     auto put = [this, r](int c, const QString& text) {
@@ -443,30 +508,31 @@ void TStudyWindow::ShowResults() {
     if (!row.Problem.empty()) {
       ++notRun;
       put(1, "not run: " + fromStd(row.Problem));
-      resultTable_->setSpan(r, 1, 1, 4);
+      resultTable_->setSpan(r, 1, 1, columns - 1);
       continue;
     }
     put(1, fromStd(row.Method));
-    if (row.Penetration) {
-      put(2, fixed(*row.Penetration, 2));
-      put(3, fixed(row.Allowable, 1));
-      put(4, fixed(row.Weight, 2));
-    } else {
-      put(2, kNotReachedText);
-      resultTable_->item(r, 2)->setTextAlignment(Qt::AlignCenter);
-      resultTable_->setSpan(r, 2, 1, 3);
+    if (!row.BasisProblem.empty()) {
+      ++unfactored;
+      put(2, fromStd(row.BasisProblem));
+      resultTable_->item(r, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      resultTable_->setSpan(r, 2, 1, columns - 2);
+      continue;
     }
+    const std::vector<std::string> cells = StudyRowCells(row);
+    for (int c = 2; c < static_cast<int>(cells.size()); ++c)
+      put(c, fromStd(cells[static_cast<std::size_t>(c)]));
+    if (!row.Finding.Required) put(2, kNotReachedText);
   }
-  FillStudyGraph(graph_, results_, shownLoad_, shownFactor_);
+  FillStudyGraph(graph_, results_, shownBasis_, shownLoad_);
   const QString force = IsEnglish(units_) ? "kip" : "kN";
-  QString text =
-      QString(
-          "%1 of %2 candidates run. Design load %3 %4 x factor of safety %5: "
-          "ultimate capacity needed %6 %4.")
-          .arg(results_.Runs.size() - notRun)
-          .arg(results_.Runs.size())
-          .arg(number(shownLoad_), force, number(shownFactor_), number(shownLoad_ * shownFactor_));
+  QString text = QString("%1 of %2 candidates run. Design load %3 %4, design basis: %5.")
+                     .arg(results_.Runs.size() - notRun)
+                     .arg(results_.Runs.size())
+                     .arg(number(shownLoad_), force, fromStd(BasisSummary(shownBasis_)));
   if (notRun > 0) text += QString(" %1 could not be run.").arg(notRun);
+  if (unfactored > 0)
+    text += QString(" %1 rows have no design resistance: enter their factors.").arg(unfactored);
   status_->setText(text);
 }
 
@@ -489,15 +555,7 @@ void TStudyWindow::ImportCsvClick() {
     form_.Messages().Warning(path.toStdString() + ", " + error);
     return;
   }
-  TPileSizeStudy study;
-  QString ignored;
-  ReadStudy(study, ignored);
-  study.Candidates = read;
-  // Fields that did not read keep their text.
-  const QString load = load_->text(), factor = factor_->text();
-  ShowStudy(study);
-  load_->setText(load);
-  factor_->setText(factor);
+  ShowCandidates(read);
 }
 
 void TStudyWindow::SaveStudyClick() {
@@ -526,7 +584,7 @@ void TStudyWindow::ExportCsvClick() {
   if (path.isEmpty()) return;
   if (!path.contains('.')) path += ".csv";
   try {
-    WriteFileReplacing(path.toStdString(), StudyTableCsv(rows_, units_, true));
+    WriteFileReplacing(path.toStdString(), StudyTableCsv(rows_, units_, results_.Tension, true));
   } catch (const std::exception& error) {
     form_.Messages().Warning(std::string("The table could not be written: ") + error.what());
   }
@@ -556,7 +614,7 @@ void OpenStudyWindow(TMainForm& form) {
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   CloseWhenModelEnds(*window, form.Session().Lifetime());
-  sub->resize(860, 620);
+  sub->resize(1000, 760);
   sub->show();
   area->setActiveSubWindow(sub);
 }

@@ -1,7 +1,9 @@
 // Computation > Pile Size Study: the window where the engineer lists candidate sections of the
-// project's pile, gives the design load and the factor of safety, runs one analysis per
+// project's pile, gives the design load and the design basis (a factor of safety, resistance
+// factors or partial factors, with the presets of the design codes), runs one analysis per
 // candidate (with a progress bar and Cancel) and reads, per candidate and method, the
-// penetration the pile needs; the capacity curves open in the program's plot window.
+// penetration from which the pile carries the load down to its length; the design chart opens
+// in the program's plot window.
 #pragma once
 
 #include <QString>
@@ -22,6 +24,7 @@ class QTableWidget;
 
 namespace corvex {
 
+class TDesignBasisPanel;
 class TMainForm;
 
 inline constexpr const char* kStudyWindowTitle = "Pile Size Study";
@@ -39,7 +42,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
 
   // The study as the window's fields hold it; false with the reason when a field is not valid.
   bool ReadStudy(TPileSizeStudy& study, QString& problem) const;
-  // Puts a study into the fields (rows of candidates, load, factor of safety).
+  // Puts a study into the fields (rows of candidates, load, design basis).
   void ShowStudy(const TPileSizeStudy& study);
 
   // Run: every candidate through the analysis run; Cancel stops it after the current one.
@@ -52,7 +55,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
   void SaveStudyClick();
   // Writes the result table as CSV.
   void ExportCsvClick();
-  // Opens the study's graph in the plot window.
+  // Opens the study's design chart in the plot window.
   void ShowGraphClick();
 
   // The study edits nothing of the project.
@@ -65,6 +68,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
   const std::vector<TStudyRow>& Rows() const { return rows_; }
   QTableWidget* CandidateTable() const { return candidates_; }
   QTableWidget* ResultTable() const { return resultTable_; }
+  TDesignBasisPanel* BasisPanel() const { return basis_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +79,9 @@ class TStudyWindow : public QWidget, public TCommittingChild {
   void AddCandidateRow();
   void DeleteCandidateRow();
   void CellEdited(int row, int column);
+  // What is wrong with the values of a candidate row as typed so far, or empty.
+  QString RowProblem(int row) const;
+  void ShowCandidates(const std::vector<TStudyCandidate>& candidates);
   void ShowResults();
   void ClearResults();
   void SetRunning(bool running);
@@ -89,7 +96,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
 
   QLabel* loadLabel_ = nullptr;
   QLineEdit* load_ = nullptr;
-  QLineEdit* factor_ = nullptr;
+  TDesignBasisPanel* basis_ = nullptr;
   QTableWidget* candidates_ = nullptr;
   QPushButton* run_ = nullptr;
   QPushButton* cancel_ = nullptr;
@@ -101,7 +108,7 @@ class TStudyWindow : public QWidget, public TCommittingChild {
 
   TStudyResults results_;
   double shownLoad_ = 0.0;
-  double shownFactor_ = 0.0;
+  TDesignBasis shownBasis_;
   std::vector<TStudyRow> rows_;
   TGraphPlot graph_;
 };

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     choice.DepthColumn = data[0] % 4 - 1;
     choice.QcColumn = data[0] / 4 % 4 - 1;
     choice.QcUnit = data[0] & 0x80 ? "ksf" : "";
+    choice.HeaderLine = data[0] & 0x40 ? data[0] % 5 : 0;
     try {
       ReadCsvCpt(text.substr(1), choice);
     } catch (const ECptFileError&) {

@@ -1,6 +1,7 @@
-// The CPT data window's import of field files: GEF, AGS4 (a sounding chosen) and CSV (columns
-// chosen) through the preview, thinning above the engine's 1000 points, a damaged file told
-// with its line, and a cancelled preview that leaves the project's points alone.
+// The CPT data window's import of field files: GEF, AGS4 and AGS3 (a sounding chosen) and CSV
+// (header line and columns chosen, the choice offered again) through the preview, thinning above
+// the engine's 1000 points, a damaged file told with its line, and a cancelled preview that leaves
+// the project's points alone.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,6 +156,83 @@ class CptImportTest : public QObject {
     QCOMPARE(p.CptCount, 601);
     QVERIFY(std::abs(p.CptPoints.back().Y - 1200 * 0.02 / kFoot) < 1e-9);
     QVERIFY(std::abs(p.CptPoints.back().X - 13000 / kKsf) < 1e-6);
+  }
+
+  // A text file whose names the reader does not know: the header line, the columns and a unit
+  // picked in the preview; the next such file opens with the same choice.
+  void csvHeaderLinePickedAndRememberedForTheNextFile() {
+    form_->Session().SetUnits(2);
+    QTemporaryDir dir;
+    const QString first = dir.filePath("rig1.txt");
+    const QString second = dir.filePath("rig2.txt");
+    for (const QString& path : {first, second}) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Rig 4, job 12\nz;Q;F\n(m);(MPa);(kPa)\n0,5;3;10\n1,0;4,5;12\n");
+    }
+    window_->ExecImportDialog = [&](TCptImportDialog& d) {
+      [&] {
+        // (Opened with the choice made for the file of an earlier test, if any.)
+        QVERIFY(d.HeaderLineBox->isVisibleTo(&d));
+        d.HeaderLineBox->setValue(0);
+        d.DepthColumnBox->setCurrentIndex(0);
+        d.QcColumnBox->setCurrentIndex(0);
+        QVERIFY(d.Summary->text().contains("no depth column"));
+        d.HeaderLineBox->setValue(2);
+        QCOMPARE(d.DepthColumnBox->itemText(1), QString("1: z (m)"));
+        d.DepthColumnBox->setCurrentIndex(1);
+        d.QcColumnBox->setCurrentIndex(2);
+        QVERIFY2(d.Error().empty(), d.Error().c_str());
+        QCOMPARE(d.Table->rowCount(), 2);
+        QCOMPARE(d.Table->item(1, 1)->text(), QString("4500"));
+        QVERIFY(d.Summary->text().contains("Lines before the header (not read): 1"));
+        QVERIFY(d.Summary->text().contains("decimal separator: comma"));
+      }();
+      if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR")) {
+        d.show();
+        d.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_import_text.png");
+      }
+      return int(QDialog::Accepted);
+    };
+    QVERIFY(window_->ImportFromFile(first));
+    bool offered = false;
+    window_->ExecImportDialog = [&](TCptImportDialog& d) {
+      [&] {
+        QCOMPARE(d.HeaderLineBox->value(), 2);
+        QCOMPARE(d.DepthColumnBox->currentData().toInt(), 0);
+        QCOMPARE(d.QcColumnBox->currentData().toInt(), 1);
+        QVERIFY(d.ReplaceButton->isEnabled());
+        offered = true;
+      }();
+      return int(QDialog::Rejected);
+    };
+    QVERIFY(!window_->ImportFromFile(second));
+    QVERIFY(offered);
+    const TProgramData& p = form_->Session().Project();
+    QCOMPARE(p.CptCount, 2);
+    QCOMPARE(p.CptPoints[1].X, 4500.0);
+  }
+
+  // AGS3: one sounding per hole, chosen in the preview.
+  void ags3HoleChosen() {
+    form_->Session().SetUnits(2);
+    window_->ExecImportDialog = [&](TCptImportDialog& d) {
+      d.show();
+      [&] {
+        QCOMPARE(d.Format(), TCptFileFormat::Ags3);
+        QVERIFY(d.SoundingBox->isVisible());
+        QVERIFY(!d.HeaderLineBox->isVisible());
+        QCOMPARE(d.SoundingBox->count(), 2);
+        d.SoundingBox->setCurrentIndex(1);
+        QCOMPARE(d.Table->rowCount(), 2);
+        QCOMPARE(d.Table->item(1, 1)->text(), QString("3100"));
+      }();
+      if (!qEnvironmentVariableIsEmpty("CORVEX_SCREENSHOT_DIR"))
+        d.grab().save(qEnvironmentVariable("CORVEX_SCREENSHOT_DIR") + "/cpt_import_ags3.png");
+      return int(QDialog::Accepted);
+    };
+    QVERIFY(window_->ImportFromFile(Fixture("two_holes.ags3")));
+    QCOMPARE(form_->Session().Project().CptPoints[0].Y, 0.05);
   }
 
   void damagedFileToldWithItsLineAndCancelKeepsThePoints() {

@@ -27,6 +27,7 @@
 #include "project/project_tables.h"
 #include "qt_test_support.h"
 #include "results/graph_plot.h"
+#include "results/legend_placement.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
 
@@ -49,11 +50,15 @@ TGraphPlot& FillGraph(TMainForm& form, TResultGraph which, const char* caption) 
 
 TPlotForm* PlotOf(TGraphPlot& g) { return dynamic_cast<TPlotForm*>(g.Window()); }
 
-// The legend box's bottom-right corner against the plot rectangle's.
+// The legend box lies inside the plot rectangle and over none of the curves' points (the
+// curves run from the top-left corner down to 40: the bottom-right corner is not free).
 void VerifyLegendAtCorner(TPlotForm* plot) {
   const QRect legend = plot->Legend()->geometry();
-  QCOMPARE(legend.x() + legend.width(), plot->Layout().Plot.Right);
-  QCOMPARE(legend.y() + legend.height(), plot->Layout().Plot.Bottom);
+  const TPixelRect& p = plot->Layout().Plot;
+  QVERIFY(legend.left() >= p.Left && legend.right() <= p.Right);
+  QVERIFY(legend.top() >= p.Top && legend.bottom() <= p.Bottom);
+  const TPixelRect box{legend.left(), legend.top(), legend.right(), legend.bottom()};
+  QCOMPARE(CurveSamplesUnder(plot->Graph(), plot->Layout(), plot->CurrentRange(), box, 0), 0);
 }
 
 }  // namespace

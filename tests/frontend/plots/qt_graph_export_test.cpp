@@ -60,6 +60,9 @@ struct SteelPipe {
     commands->RunDialog = [ppi](QDialog& d) {
       auto* format = qobject_cast<TdlgFormat*>(&d);
       if (format == nullptr) return int(QDialog::Rejected);
+      // The dialog starts from the graph's size on the screen; these pictures are 6 x 4 in.
+      format->deWidth->setText("6");
+      format->deHeight->setText("4");
       format->dePPI->setText(QString::number(ppi));
       format->OkClick();
       return format->result();
@@ -102,6 +105,24 @@ class GraphExportTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Save Attributes for a picture: a PNG starts at the graph's size, 300 pixels per inch and
+  // true colour; SVG and PDF ask only for the size.
+  void pictureDefaultsFollowTheGraphAndTheFormat() {
+    QImage unused;
+    TMessageRecorder messages;
+    TdlgFormat png(unused, messages);
+    png.ForPicture(false, 7.456, 5.0);
+    QCOMPARE(png.deWidth->text(), QString("7.46"));
+    QCOMPARE(png.deHeight->text(), QString("5"));
+    QCOMPARE(png.dePPI->text(), QString("300"));
+    QCOMPARE(png.Colors(), TBitmapColors::TrueColor);
+    QVERIFY(!png.dePPI->isHidden());
+    TdlgFormat svg(unused, messages);
+    svg.ForPicture(true, 1.2, 9);
+    QCOMPARE(svg.deWidth->text(), QString("2"));  // never below the dialog's 2 inches
+    QVERIFY(svg.dePPI->isHidden());
+  }
+
   void pngSvgAndPdfOfTheSteelPipeGraphOpenElsewhere() {
     SteelPipe s;
     if (!s.Open()) QSKIP("engine library not built");

@@ -13,6 +13,7 @@ TEST(CptFormat, DetectedFromTheContent) {
   EXPECT_EQ(DetectCptFormat(CptFixture("cpt07_semicolon_mpa.gef")), TCptFileFormat::Gef);
   EXPECT_EQ(DetectCptFormat("\xEF\xBB\xBF\r\n  #gefid = 1,1,0\n"), TCptFileFormat::Gef);
   EXPECT_EQ(DetectCptFormat(CptFixture("two_locations.ags")), TCptFileFormat::Ags4);
+  EXPECT_EQ(DetectCptFormat(CptFixture("two_holes.ags3")), TCptFileFormat::Ags3);
   EXPECT_EQ(DetectCptFormat(CptFixture("comma_mpa.csv")), TCptFileFormat::Csv);
   EXPECT_EQ(DetectCptFormat(""), TCptFileFormat::Csv);
 }
@@ -22,9 +23,11 @@ TEST(CptUnits, KnownUnitsAsFilesWriteThemAndUnknownOnesRefused) {
     const char* Unit;
     double ToKPa;
   };
-  const Case stresses[] = {{"MPa", 1000},        {"MPa (megaPascal)", 1000}, {"MN/m2", 1000},
-                           {"kPa", 1},           {"kN/m\xC2\xB2", 1},        {"kN/m^2", 1},
-                           {"ksf", 47.88025898}, {"tsf", 95.76051796},       {" [MPa] ", 1000}};
+  const Case stresses[] = {
+      {"MPa", 1000},        {"MPa (megaPascal)", 1000}, {"MN/m2", 1000},
+      {"kPa", 1},           {"kN/m\xC2\xB2", 1},        {"kN/m^2", 1},
+      {"ksf", 47.88025898}, {"tsf", 95.76051796},       {" [MPa] ", 1000},
+      {"kgf/cm2", 98.0665}, {"kgf/cm\xB2", 98.0665},    {"MN/m\xC2\xB2", 1000}};
   for (const Case& c : stresses) {
     double f = 0;
     ASSERT_TRUE(CptStressFactor(c.Unit, f)) << c.Unit;
@@ -38,7 +41,7 @@ TEST(CptUnits, KnownUnitsAsFilesWriteThemAndUnknownOnesRefused) {
     EXPECT_DOUBLE_EQ(f, c.ToKPa) << c.Unit;
   }
   double f = 0;
-  for (const char* unknown : {"kgf/cm2", "", "MPa2", "m/s"})
+  for (const char* unknown : {"psi", "", "MPa2", "m/s"})
     EXPECT_FALSE(CptStressFactor(unknown, f)) << unknown;
   EXPECT_FALSE(CptDepthFactor("yd", f));
 }

@@ -54,6 +54,24 @@ TEST(CptGef, TabSeparatorCentimetresAndMeganewtons) {
 
 const std::string kHead = "#GEFID= 1,1,0\n#COLUMN= 2\n#COLUMNINFO= 1, m, penetration length, 1\n";
 
+// A bore log whose second column is a stress would otherwise be read as cone resistance.
+TEST(CptGef, ABoreLogIsRefusedWithItsCode) {
+  try {
+    ReadGefCpt(CptFixture("bore_log.gef"));
+    ADD_FAILURE() << "a bore log read as a CPT";
+  } catch (const ECptFileError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_EQ(e.Reason(),
+              "#PROCEDURECODE GEF-BORE-Report: the file is not a cone penetration test (a bore "
+              "log)");
+  }
+  // The codes of a cone penetration test pass.
+  const TCptSounding s = ReadGefCpt(
+      "#GEFID= 1, 1, 0\n#REPORTCODE= GEF-CPT-Report, 1, 1, 2\n#PROCEDURECODE= GEF-CPT-Report\n"
+      "#COLUMNINFO= 1, m, penetration length, 1\n#COLUMNINFO= 2, MPa, qc, 2\n#EOH=\n0.1 1.0\n");
+  EXPECT_EQ(s.Points.size(), 1u);
+}
+
 // Damaged files: the line named and the reason, never a crash.
 TEST(CptGef, DamagedFilesNameTheLineAndTheReason) {
   struct Case {
@@ -70,8 +88,12 @@ TEST(CptGef, DamagedFilesNameTheLineAndTheReason) {
        "\"1,5x\" is not a number"},
       {"depth backwards", kHead + "#COLUMNINFO= 2, MPa, qc, 2\n#EOH=\n0.1 1.0\n0.3 1.2\n0.2 1.1\n",
        8, "goes backwards"},
-      {"unknown unit", kHead + "#COLUMNINFO= 2, kgf/cm2, qc, 2\n#EOH=\n0.1 1.0\n", 4,
-       "unknown cone resistance unit \"kgf/cm2\""},
+      {"unknown unit", kHead + "#COLUMNINFO= 2, psi, qc, 2\n#EOH=\n0.1 1.0\n", 4,
+       "unknown cone resistance unit \"psi\""},
+      {"dissipation test",
+       "#GEFID= 1,1,0\n#PROCEDURECODE= GEF-DISS-Report, 1, 0, 0\n#COLUMN= 2\n"
+       "#COLUMNINFO= 1, m, penetration length, 1\n#COLUMNINFO= 2, MPa, qc, 2\n#EOH=\n0.1 1.0\n",
+       2, "#PROCEDURECODE GEF-DISS-Report: the file is not a cone penetration test (a dissipation"},
       {"only qt", kHead + "#COLUMNINFO= 2, MPa, qt, 13\n#EOH=\n0.1 1.0\n", 5, "quantity number 2"},
       {"no rows", kHead + "#COLUMNINFO= 2, MPa, qc, 2\n#EOH=\n", 0, "no readings"},
   };

@@ -42,10 +42,9 @@ TEST_F(CptProjectImport, EachFormatIntoAnEnglishAndAnSIProject) {
     double DepthM, QcKPa;  // first point
   };
   const Case cases[] = {
-      {"cpt07_semicolon_mpa.gef", 4, 1.49, 2000},
-      {"two_locations.ags", 3, 0.5, 1200},
-      {"two_locations.ags#CPT02", 2, 0.2, 800},
-      {"semicolon_tsf.csv", 2, 0.3048, 40 * 47.880259},
+      {"cpt07_semicolon_mpa.gef", 4, 1.49, 2000}, {"two_locations.ags", 3, 0.5, 1200},
+      {"two_locations.ags#CPT02", 2, 0.2, 800},   {"two_holes.ags3#CPT2", 2, 0.05, 800},
+      {"dutch_semicolon.csv", 3, 0.0, 0.0},       {"semicolon_tsf.csv", 2, 0.3048, 40 * 47.880259},
   };
   for (const Case& c : cases) {
     for (int units : {1, 2}) {
@@ -74,18 +73,18 @@ TEST_F(CptProjectImport, RefusalLeavesTheCptFileByteIdentical) {
   const std::string before = " 2 1\r\n  1.00E+00  2.00E+03\r\n";
   WriteAll(cpt, before);
   WriteAll(PathOf("bad.csv"), "Depth (m),qc (MPa)\n1,2\n2,x\n");
-  WriteAll(PathOf("units.csv"), "Depth (m),qc (kgf/cm2)\n1,2\n");
+  WriteAll(PathOf("units.csv"), "Depth (m),qc (atm)\n1,2\n");
   struct Case {
     std::string Source;
     const char* Message;
   };
   const Case cases[] = {
       {PathOf("bad.csv"), "Line 3: the cone resistance \"x\" is not a number"},
-      {PathOf("units.csv"), "unknown cone resistance unit \"kgf/cm2\""},
+      {PathOf("units.csv"), "unknown cone resistance unit \"atm\""},
       {PathOf("missing.gef"), "cannot be opened"},
       {CptFixturePath("two_locations.ags#CPT09"),
        "no sounding at location CPT09 (locations: CPT01, CPT02)"},
-      {CptFixturePath("comma_mpa.csv#A"), "only in an AGS4 file"},
+      {CptFixturePath("comma_mpa.csv#A"), "only in an AGS4 or AGS3 file"},
   };
   for (const Case& c : cases) {
     const TCptProjectImport result = ImportCptIntoProject(c.Source, project, false);
@@ -118,6 +117,62 @@ TEST_F(CptProjectImport, MoreThanTheEngineTakesNeedsThinning) {
   ASSERT_EQ(points.size(), 751u);
   EXPECT_DOUBLE_EQ(points[1].first, 3.0);
   EXPECT_DOUBLE_EQ(points[750].first, 1500.0);
+}
+
+// Readings 0.01 m apart, thinned one in two: every written depth reads back as imported, none
+// merged with its neighbour (three significant digits wrote 10.36 to 10.44 m as 1.04E+01).
+TEST_F(CptProjectImport, ThinnedReadingsKeepTheirDepthsInTheCptFile) {
+  const std::string project = Project(2);
+  std::string csv = "Depth (m),qc (MPa)\n";
+  for (int i = 0; i < 1999; ++i)
+    csv += std::to_string(1000 + i) + "e-2," + std::to_string(5 + i % 7) + ".25\n";
+  WriteAll(PathOf("long.csv"), csv);
+  const TCptProjectImport result = ImportCptIntoProject(PathOf("long.csv"), project, true);
+  ASSERT_EQ(result.ExitCode, 0) << result.Message;
+  int flag = 0;
+  const auto points = CptPoints(ChangeFileExtension(project, ".cpt"), flag);
+  ASSERT_EQ(points.size(), 1000u);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    ASSERT_EQ(points[i].first, (1000 + 2 * static_cast<int>(i)) / 100.0) << i;
+    ASSERT_EQ(points[i].second, (5 + 2 * i % 7) * 1000.0 + 250.0) << i;
+  }
+}
+
+TEST_F(CptProjectImport, ColumnsAndUnitsOfAFileWithoutAHeader) {
+  const std::string project = Project(2);
+  WriteAll(PathOf("bare.txt"), "Sounding 12\n0.5 7 1.5\n1.0 8 2.5\n");
+  TCsvColumnChoice choice;
+  std::string error;
+  ASSERT_TRUE(ParseCptColumnsOption("1,3", choice, error)) << error;
+  ASSERT_TRUE(ParseCptUnitsOption("m,MPa", choice, error)) << error;
+  const TCptProjectImport result = ImportCptIntoProject(PathOf("bare.txt"), project, false, choice);
+  ASSERT_EQ(result.ExitCode, 0) << result.Message;
+  int flag = 0;
+  const auto points = CptPoints(ChangeFileExtension(project, ".cpt"), flag);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[1], std::make_pair(1.0, 2500.0));
+
+  struct Case {
+    const char* Columns;
+    const char* Units;
+    const char* Error;
+  };
+  const Case wrong[] = {
+      {"1", "m,MPa", "--columns takes"},
+      {"0,2", "m,MPa", "--columns takes"},
+      {"a,2", "m,MPa", "--columns takes"},
+      {"2,2", "m,MPa", "same column"},
+      {"1,2", "m", "--units takes"},
+      {"1,2", "yd,MPa", "unknown depth unit \"yd\""},
+      {"1,2", "m,atm", "unknown cone resistance unit \"atm\""},
+  };
+  for (const Case& c : wrong) {
+    TCsvColumnChoice ignored;
+    const bool read = ParseCptColumnsOption(c.Columns, ignored, error) &&
+                      ParseCptUnitsOption(c.Units, ignored, error);
+    EXPECT_FALSE(read) << c.Columns << " " << c.Units;
+    EXPECT_NE(error.find(c.Error), std::string::npos) << error;
+  }
 }
 
 // A CPT file written in SI beside an English project: read as ft and ksf after conversion, with

@@ -1,5 +1,7 @@
 #include "project/number_format.h"
 
+#include "project/number_parse.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,34 @@ TEST(NumberFormat, ExponentNotation) {
   // The smallest subnormal is 4.94065...E-324, whatever its shortest text "5e-324" says.
   EXPECT_EQ(FormatExponent3(5e-324), "4.94E-324");
   EXPECT_EQ(FormatExponent3Short(1.5), "1.50E+0");
+}
+
+// The CPT file's numbers: exponent-3 where three digits read back as the same value, else the
+// shortest text that does.
+TEST(NumberFormat, ExponentNotationThatReadsBackExactly) {
+  struct Case {
+    double Value;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {10.4, "1.04E+01"},
+      {10.36, "1.036E+01"},
+      {-0.0125, "-1.25E-02"},
+      {-12.345, "-1.2345E+01"},
+      {0.0, "0.00E+00"},
+      {1.0e100, "1.00E+100"},
+      {123456.789, "1.23456789E+05"},
+      {0.1 + 0.2, "3.0000000000000004E-01"},
+      {1.5e-7, "1.50E-07"},
+      {3.048, "3.048E+00"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = FormatExponent3Exact(c.Value);
+    EXPECT_EQ(text, c.Text) << c.Value;
+    double back = 0.0;
+    ASSERT_TRUE(ParseDecimalNumber(text, back)) << text;
+    EXPECT_EQ(back, c.Value) << text;
+  }
   EXPECT_EQ(FormatExponent3Short(0.0), "0.00E+0");
   EXPECT_EQ(FormatExponent3Short(-12.5), "-1.25E+1");
   EXPECT_EQ(FormatExponent3Short(0.01), "1.00E-2");

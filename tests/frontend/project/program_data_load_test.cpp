@@ -436,7 +436,7 @@ TEST_F(ProgramDataLoad, ReopeningAndSavingKeepsTheCptPoints) {
   TMessageRecorder messages;
   TProgramData q = TProgramData::CreateFromFile(p.FileName, false, tables, messages);
   ASSERT_EQ(q.CptCount, 3);
-  EXPECT_EQ(q.CptPoints[2].X, 72.3);  // as written in three digits, the half rounded up: 7.23E+01
+  EXPECT_EQ(q.CptPoints[2].X, 72.25);  // as saved, with the four digits it needs: 7.225E+01
   EXPECT_EQ(q.CptPoints[2].Y, 3.5);
   q.Save(tables);
   EXPECT_EQ(ReadAll(PathOf("cpt.cpt")), cpt);

@@ -216,7 +216,9 @@ TEST_F(ProgramDataSave, CptFileListsThePointsInExponentForm) {
   project.CptPoints = {{5500.0, 1.0}, {12345.0, 2.25}};
   project.FileName = PathOf("cpt.cx6d");
   project.Save(tables);
-  EXPECT_EQ(ReadAll(PathOf("cpt.cpt")), " 2 2\r\n  1.00E+00  5.50E+03\r\n  2.25E+00  1.23E+04\r\n");
+  // Three significant digits where they give the value back, as many as it needs elsewhere.
+  EXPECT_EQ(ReadAll(PathOf("cpt.cpt")),
+            " 2 2\r\n  1.00E+00  5.50E+03\r\n  2.25E+00  1.2345E+04\r\n");
   EXPECT_EQ(project.CptCount, 2);
 }
 

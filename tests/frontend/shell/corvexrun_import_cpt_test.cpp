@@ -51,14 +51,15 @@ TEST(CorvexrunImportCpt, WritesEachProjectsUnitsAndRefusesLeavingTheFileAlone) {
   const std::string english = (folder / "steel_pipe_layered.cx6d").string();
   const std::string si = (folder / "precast_concrete_si.cx6d").string();
 
-  // 2.00 MPa at 1.49 m: 41.8 ksf at 4.89 ft.
+  // 2.00 MPa at 1.49 m: 41.8 ksf at 4.89 ft, written with the digits that give the converted
+  // values back exactly.
   TRun run = RunCorvexrun("--import-cpt " + (cptFiles / "cpt07_semicolon_mpa.gef").string() + " " +
                           english);
   EXPECT_EQ(run.Exit, 0) << run.Output;
   EXPECT_NE(run.Output.find("Wrote 4 points"), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("depth 4.89 ft to 5.15 ft"), std::string::npos) << run.Output;
-  EXPECT_EQ(ReadAll(folder / "steel_pipe_layered.cpt").substr(0, 30),
-            " 1 4\r\n  4.89E+00  4.18E+01\r\n  ");
+  EXPECT_EQ(ReadAll(folder / "steel_pipe_layered.cpt").substr(0, 56),
+            " 1 4\r\n  4.888451443569553E+00  4.177086846630026E+01\r\n  ");
 
   run =
       RunCorvexrun("--import-cpt '" + (cptFiles / "two_locations.ags").string() + "#CPT02' " + si);

@@ -1,9 +1,13 @@
-// The pile-size study window on a copy of the layered example: four pipe sizes, the API
-// penetration against a hand interpolation between the printed rows of four separate runs,
-// the graph against those runs, the study file, and a cancelled study leaving nothing behind.
+// The pile-size study window on a copy of the layered example: four pipe sizes under resistance
+// factors, the API penetration against a hand interpolation of φs·skin + φb·end bearing between
+// the printed rows of four separate runs, the design chart against those runs, the study file
+// with its design basis, the presets with their sources, a refused candidate cell, and a
+// cancelled study leaving nothing behind.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +26,7 @@
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
 #include "shell/qt_file_dialogs.h"
+#include "study/design_basis_panel.h"
 #include "study/study_window.h"
 
 using namespace corvex;
@@ -42,9 +47,13 @@ QByteArray fileBytes(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The printed rows (penetration, ultimate) of the API block of an engine run on the example
-// with another pile section: record 5 of the project file edited by hand, run on its own.
-std::vector<std::pair<double, double>> separateApiRun(const QString& folder, const TPipe& pipe) {
+struct TPrintedRow {
+  double penetration, skin, endBearing, ultimate;
+};
+
+// The printed rows of the API block of an engine run on the example with another pile section:
+// record 5 of the project file edited by hand, run on its own.
+std::vector<TPrintedRow> separateApiRun(const QString& folder, const TPipe& pipe) {
   QString text = QString::fromLatin1(
       fileBytes(QString(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d"));
   text.replace("0 0 18 17 29000000 72 2 ",
@@ -60,7 +69,7 @@ std::vector<std::pair<double, double>> separateApiRun(const QString& folder, con
               folder + "/separate.cpt");
   TAnalysisRun run(CORVEX_BIN_DIR);
   const TAnalysisResult result = run.Run(project.toStdString());
-  std::vector<std::pair<double, double>> rows;
+  std::vector<TPrintedRow> rows;
   if (result.EngineStatus != 0) return rows;
   std::ifstream plot(result.Paths.PlotFile);
   int methods = 0, count = 0, units = 0, tz = 0;
@@ -70,7 +79,7 @@ std::vector<std::pair<double, double>> separateApiRun(const QString& folder, con
     for (int r = 0; r < count; ++r) {
       double v[5];
       for (double& x : v) plot >> x;
-      if (block == 3) rows.push_back({v[0], v[3]});
+      if (block == 3) rows.push_back({v[0], v[1], v[2], v[3]});
     }
   }
   return rows;
@@ -87,6 +96,8 @@ class StudyWindowTest : public QObject {
   void apiPenetrationMatchesSeparateRuns();
   void cancelledStudyLeavesNothingBehind();
   void unitSwitchConvertsTheStudy();
+  void presetsShowTheirSources();
+  void impossibleCandidateIsRefusedInItsCell();
 
  private:
   TStudyWindow* openWindow(TMainForm& form);
@@ -123,7 +134,7 @@ TStudyWindow* StudyWindowTest::openWindow(TMainForm& form) {
 void StudyWindowTest::fill(TStudyWindow& window) {
   TPileSizeStudy study;
   study.DesignLoad = 150;
-  study.FactorOfSafety = 2.5;
+  study.Basis.FactorOfSafety = 2.5;
   for (const TPipe& p : kPipes) study.Candidates.push_back({p.label, p.od, p.id});
   window.ShowStudy(study);
 }
@@ -139,27 +150,46 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
 
   TStudyWindow* window = openWindow(form);
   QVERIFY(window != nullptr);
+  // Opening the window writes no study file.
+  QVERIFY(!QFile::exists(work_->filePath("pile.cx6s")));
   // A new study starts from the project's own section; typing a wall thickness sets the ID.
   QCOMPARE(window->CandidateTable()->item(0, 1)->text(), QString("18"));
   window->CandidateTable()->item(0, 2)->setText("0.75");
   QCOMPARE(window->CandidateTable()->item(0, 3)->text(), QString("16.5"));
   fill(*window);
+  window->findChild<QLineEdit*>("DesignLoad")->setText("100");
+  // Resistance factors typed into the basis table, one row per method.
+  TDesignBasisPanel* basis = window->BasisPanel();
+  basis->KindBox()->setCurrentIndex(static_cast<int>(TBasisKind::ResistanceFactors));
+  const double shaft = 0.45, base = 0.5;
+  const std::pair<const char*, const char*> factors[] = {
+      {"0.35", "0.35"}, {"0.3", "0.3"}, {"0.4", "0.4"}, {"0.45", "0.5"}};
+  for (int r = 0; r < 4; ++r) {
+    basis->FactorTable()->item(r, 1)->setText(factors[r].first);
+    basis->FactorTable()->item(r, 2)->setText(factors[r].second);
+  }
+  QCOMPARE(basis->FactorTable()->item(3, 4)->text(), QString("entered by the user"));
   window->RunClick();
   QVERIFY2(messages.Entries.empty(),
            messages.Entries.empty() ? "" : messages.Entries[0].Text.c_str());
 
-  const double required = 150 * 2.5;
+  const double need = 100;
   int apiRows = 0;
   for (const TPipe& pipe : kPipes) {
     const auto rows = separateApiRun(work_->path(), pipe);
     QVERIFY(!rows.empty());
-    // Hand interpolation: the first printed row that reaches 375 kip and the row above it.
+    // Hand interpolation: below the last printed row whose factored resistance is short of
+    // 150 kip, between it and the next row.
+    auto factored = [&](const TPrintedRow& row) {
+      return shaft * row.skin + base * row.endBearing;
+    };
     std::optional<double> expected;
-    for (std::size_t i = 1; i < rows.size() && !expected; ++i) {
-      if (rows[i].second >= required) {
-        const auto [p0, q0] = rows[i - 1];
-        const auto [p1, q1] = rows[i];
-        expected = p0 + (required - q0) / (q1 - q0) * (p1 - p0);
+    QVERIFY(factored(rows.back()) >= need);
+    for (std::size_t i = rows.size() - 1; i > 0 && !expected; --i) {
+      if (factored(rows[i - 1]) < need) {
+        const double r0 = factored(rows[i - 1]), r1 = factored(rows[i]);
+        expected = rows[i - 1].penetration +
+                   (need - r0) / (r1 - r0) * (rows[i].penetration - rows[i - 1].penetration);
       }
     }
     QVERIFY(expected.has_value());
@@ -167,12 +197,12 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
       const TStudyRow& row = window->Rows()[r];
       if (row.Label != pipe.label || row.Method != "API RP 2A") continue;
       ++apiRows;
-      QVERIFY(row.Penetration.has_value());
-      QVERIFY(std::abs(*row.Penetration - *expected) < 1e-9);
+      QVERIFY(row.Finding.Required.has_value());
+      QVERIFY(std::abs(*row.Finding.Required - *expected) < 1e-9);
       QCOMPARE(window->ResultTable()->item(r, 2)->text(), QString::number(*expected, 'f', 2));
-      QCOMPARE(window->ResultTable()->item(r, 3)->text(), QString("150.0"));
+      QCOMPARE(window->ResultTable()->item(r, 8)->text(), QString("100.0"));
     }
-    // The graph's curve of this pipe and API holds the separate run's printed rows.
+    // The chart's curve of this pipe and API holds the factored rows of the separate run.
     const std::string name = std::string(pipe.label) + " API RP 2A";
     bool found = false;
     for (int c = 0; c < window->Graph().LineCount(); ++c) {
@@ -181,17 +211,19 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
       found = true;
       QCOMPARE(line.Points.size(), rows.size());
       for (std::size_t j = 0; j < rows.size(); ++j) {
-        QCOMPARE(line.Points[j].Y, rows[j].first);
-        QCOMPARE(line.Points[j].X, rows[j].second);
+        QCOMPARE(line.Points[j].Y, rows[j].penetration);
+        QCOMPARE(line.Points[j].X, factored(rows[j]));
       }
     }
     QVERIFY(found);
   }
   QCOMPARE(apiRows, 4);
-  // 4 pipes x 4 methods, and the design load x FS as a vertical line.
-  QCOMPARE(window->Graph().LineCount(), 17);
-  for (const TFloatPoint& p : window->Graph().Lines(16).Points) QCOMPARE(p.X, required);
-  // The graph opens in the ordinary plot window.
+  // 4 pipes x 4 methods, the design load as a vertical line, the required penetrations on it.
+  QCOMPARE(window->Graph().LineCount(), 18);
+  for (const TFloatPoint& p : window->Graph().Lines(16).Points) QCOMPARE(p.X, need);
+  for (const TFloatPoint& p : window->Graph().Lines(17).Points) QCOMPARE(p.X, need);
+  QCOMPARE(window->Graph().Lines(17).Name, std::string("Required penetration"));
+  // The chart opens in the ordinary plot window.
   window->findChild<QPushButton*>("ShowGraph")->click();
   QVERIFY(window->Graph().HasWindow());
 
@@ -205,7 +237,8 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
   const QString csv = work_->filePath("table.csv");
   window->AskFileName = [csv](const QString&, const QString&, bool) { return csv; };
   window->ExportCsvClick();
-  QVERIFY(fileBytes(csv).startsWith("label,method,required penetration (ft)"));
+  QVERIFY(fileBytes(csv).startsWith(
+      "label,method,required penetration (ft),first reached at (ft),falls short between (ft)"));
   QCOMPARE(fileBytes(csv).count('\n'), 17);
 
   // Reopened, the window shows the saved study.
@@ -216,6 +249,9 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
   QCOMPARE(again->CandidateTable()->rowCount(), 4);
   QCOMPARE(again->CandidateTable()->item(3, 3)->text(), QString("22.75"));
   QCOMPARE(again->findChild<QLineEdit*>("FactorOfSafety")->text(), QString("2.5"));
+  QCOMPARE(again->BasisPanel()->KindBox()->currentIndex(),
+           static_cast<int>(TBasisKind::ResistanceFactors));
+  QCOMPARE(again->BasisPanel()->FactorTable()->item(3, 2)->text(), QString("0.5"));
 }
 
 void StudyWindowTest::cancelledStudyLeavesNothingBehind() {
@@ -271,8 +307,100 @@ void StudyWindowTest::unitSwitchConvertsTheStudy() {
   window->RunClick();
   QVERIFY(messages.Entries.empty());
   QCOMPARE(window->ResultTable()->horizontalHeaderItem(2)->text(),
-           QString("Required Penetration (m)"));
+           QString("Required penetration (m)"));
   QCOMPARE(static_cast<int>(window->Rows().size()), 16);
+}
+
+// Each preset fills the basis and names its source and edition in the window; the values stay
+// editable, and an edited value is the user's.
+void StudyWindowTest::presetsShowTheirSources() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  TDesignBasisPanel* basis = window->BasisPanel();
+  QCOMPARE(basis->KindBox()->currentIndex(), static_cast<int>(TBasisKind::FactorOfSafety));
+
+  QVERIFY(basis->ApplyPreset("ec7-r4"));
+  QCOMPARE(basis->KindBox()->currentIndex(), static_cast<int>(TBasisKind::PartialFactors));
+  QCOMPARE(window->findChild<QLineEdit*>("GammaST")->text(), QString("1.6"));
+  QVERIFY(basis->SourceLabel()->text().contains("EN 1997-1:2004"));
+  QVERIFY(basis->SourceLabel()->text().contains("set R4"));
+  QVERIFY(basis->SourceLabel()->text().contains("code edition"));
+  window->findChild<QLineEdit*>("ModelFactor")->setText("1.4");
+  TPileSizeStudy study;
+  QString problem;
+  window->findChild<QLineEdit*>("DesignLoad")->setText("100");
+  QVERIFY2(window->ReadStudy(study, problem), qPrintable(problem));
+  QCOMPARE(study.Basis.Partial.Model, 1.4);
+  QCOMPARE(study.Basis.Partial.Base, 1.3);
+  // A typed γb is no longer the preset's.
+  auto* gammaB = window->findChild<QLineEdit*>("GammaB");
+  gammaB->setText("1.2");
+  emit gammaB->textEdited("1.2");
+  QVERIFY(!basis->SourceLabel()->text().contains("set R4"));
+  QVERIFY(basis->SourceLabel()->text().contains("entered by the user"));
+
+  // The resistance-factor preset names the table row of each method, or that it has none.
+  QVERIFY(basis->ApplyPreset("aashto-lrfd-2020"));
+  QCOMPARE(basis->KindBox()->currentIndex(), static_cast<int>(TBasisKind::ResistanceFactors));
+  QVERIFY(basis->SourceLabel()->text().contains("Table 10.5.5.2.3-1"));
+  QVERIFY(basis->FactorTable()->item(2, 4)->text().contains("lambda"));
+  QVERIFY(basis->FactorTable()->item(3, 4)->text().contains("no row"));
+  // A factor above 1 is refused.
+  basis->FactorTable()->item(2, 1)->setText("1.4");
+  QVERIFY(!window->ReadStudy(study, problem));
+  QVERIFY(problem.contains("Revised Lambda"));
+  QVERIFY(messages.Entries.empty());
+}
+
+// An impossible candidate is refused in its cell with the reason, as the other grids refuse
+// an entry; the study is not run with it.
+void StudyWindowTest::impossibleCandidateIsRefusedInItsCell() {
+  TMessageRecorder messages;
+  TScriptedDialogs dialogs;
+  TMainForm form(messages, dialogs);
+  form.StudyOpener = OpenStudyWindow;
+  form.OpenProjectFile(project_, true);
+  TStudyWindow* window = openWindow(form);
+  QVERIFY(window != nullptr);
+  QTableWidget* grid = window->CandidateTable();
+  const struct {
+    int column;
+    const char* text;
+    const char* reason;
+  } cases[] = {{3, "18", "inside diameter must be less than the outside diameter"},
+               {3, "19.5", "inside diameter must be less than the outside diameter"},
+               {2, "-0.5", "must not be negative"},
+               {2, "9.5", "inside diameter must not be negative"},
+               {1, "abc", "is not a number"}};
+  for (const auto& c : cases) {
+    messages.Entries.clear();
+    grid->item(0, c.column)->setText(c.text);
+    QVERIFY2(!messages.Entries.empty(), c.text);
+    QVERIFY2(QString::fromStdString(messages.Entries[0].Text).contains(c.reason),
+             messages.Entries[0].Text.c_str());
+    QVERIFY(grid->item(0, c.column)->toolTip().contains(c.reason));
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->currentRow(), 0);
+    QCOMPARE(grid->currentColumn(), c.column);
+    TPileSizeStudy study;
+    QString problem;
+    window->findChild<QLineEdit*>("DesignLoad")->setText("100");
+    QVERIFY(!window->ReadStudy(study, problem));
+    // Put right again.
+    grid->item(0, 1)->setText("18");
+    grid->item(0, 3)->setText("17");
+  }
+  // A sound entry clears the mark; numbers show with ten significant digits at most.
+  messages.Entries.clear();
+  grid->item(0, 2)->setText("0.3333333333333333");
+  QVERIFY(messages.Entries.empty());
+  QVERIFY(grid->item(0, 2)->toolTip().isEmpty());
+  QCOMPARE(grid->item(0, 3)->text(), QString("17.33333333"));
 }
 
 QTEST_MAIN(StudyWindowTest)
