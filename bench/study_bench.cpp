@@ -21,7 +21,7 @@ namespace {
 corvex::TPileSizeStudy twentyPipes() {
   corvex::TPileSizeStudy study;
   study.DesignLoad = 150;
-  study.FactorOfSafety = 2.5;
+  study.Basis.FactorOfSafety = 2.5;
   for (int k = 0; k < 20; ++k) {
     const double od = 12.0 + 1.0 * k;  // 12 in to 31 in, 0.5 in wall
     study.Candidates.push_back({"pipe " + std::to_string(k + 1), od, od - 1.0});

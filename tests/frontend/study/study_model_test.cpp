@@ -374,7 +374,7 @@ TEST(StudyRunnerTest, CandidatesGiveTheCurvesOfTheirProjectSavedAndRunAlone) {
   const std::string example = std::string(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d";
   TPileSizeStudy study;
   study.DesignLoad = 150;
-  study.FactorOfSafety = 2.5;
+  study.Basis.FactorOfSafety = 2.5;
   study.Candidates = {{"24", 24, 22.75}, {"14", 14, 13.25}, {"30", 30, 29}, {"18", 18, 17.5}};
   const TStudyOutcome outcome = TStudyRunner(CORVEX_BIN_DIR).RunOnFile(example, study);
   ASSERT_EQ(outcome.Status, TStudyOutcome::TStatus::Completed) << outcome.Message;
