@@ -371,6 +371,8 @@ class TSilentMessages : public TMessageLayer {
 // for the whole study and run again and again, change no number.
 TEST(StudyRunnerTest, CandidatesGiveTheCurvesOfTheirProjectSavedAndRunAlone) {
   namespace fs = std::filesystem;
+  // An earlier test may leave TMPDIR naming a folder it has removed.
+  fs::create_directories(fs::temp_directory_path());
   const std::string example = std::string(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d";
   TPileSizeStudy study;
   study.DesignLoad = 150;
