@@ -372,7 +372,8 @@ class TSilentMessages : public TMessageLayer {
 TEST(StudyRunnerTest, CandidatesGiveTheCurvesOfTheirProjectSavedAndRunAlone) {
   namespace fs = std::filesystem;
   // An earlier test may leave TMPDIR naming a folder it has removed.
-  fs::create_directories(fs::temp_directory_path());
+  if (const char* named = std::getenv("TMPDIR"); named != nullptr && !fs::is_directory(named))
+    unsetenv("TMPDIR");
   const std::string example = std::string(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d";
   TPileSizeStudy study;
   study.DesignLoad = 150;
