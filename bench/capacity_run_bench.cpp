@@ -4,12 +4,16 @@
 //
 //   BM_EngineRunInProcess  ICORVEX(7) called in this process (names.dat in a private folder)
 //   BM_CorvexrunEndToEnd   the corvexrun program on the same project, as a user runs it
+//   BM_PeerSiteRunInProcess  ICORVEX(7) on an ordinary project: examples/api_pipe_layered_si
+//                          (a 30 m open pipe in layered sand and clay, API, 60 increments),
+//                          500 runs per repetition
 //   BM_EngineScaling/N     the same project cut into N = 50, 100, 250, 500 increments; the
 //                          counter us_per_increment shows how the cost grows with N
 //
 // Instruction counts (steadier than times on a shared machine) come from callgrind; see
 // bench/count_instructions.sh, which uses the two single-run modes of this program:
 //   capacity_run_bench --write-project DIR [INCREMENTS]   writes the project files into DIR
+//   capacity_run_bench --write-project DIR peer           the same with the peer-site project
 //   capacity_run_bench --run-once DIR                      runs one analysis in DIR
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -70,11 +74,29 @@ std::string cptFile() {
   return c.str();
 }
 
-// The project, its CPT file and names.dat in `folder`.
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The ordinary project of the comparison with other programs: the example of a 30 m open
+// pipe in layered sand and clay with the API method.
+constexpr int kPeerSite = 0;
+const fs::path kPeerSiteExample = fs::path(CORVEX_SOURCE_DIR) / "examples/api_pipe_layered_si";
+
+// The project (the maximum-size one cut into `increments`, or the peer-site example for
+// kPeerSite), its CPT file and names.dat in `folder`, under the names max.*.
 void writeProject(const fs::path& folder, int increments) {
   fs::create_directories(folder);
-  std::ofstream(folder / "max.cx6d") << maximumProject(increments);
-  std::ofstream(folder / "max.cpt") << cptFile();
+  if (increments == kPeerSite) {
+    std::ofstream(folder / "max.cx6d") << fileText(kPeerSiteExample.string() + ".cx6d");
+    std::ofstream(folder / "max.cpt") << fileText(kPeerSiteExample.string() + ".cpt");
+  } else {
+    std::ofstream(folder / "max.cx6d") << maximumProject(increments);
+    std::ofstream(folder / "max.cpt") << cptFile();
+  }
   std::ofstream(folder / "names.dat") << "2014.6.7\nBenchmark\nMaximum-size project\n1\n"
                                       << (folder / "max.cx6d").string() << "\n"
                                       << (folder / "max.cx6o").string() << "\n"
@@ -138,6 +160,18 @@ BENCHMARK(BM_EngineRunInProcess)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+void BM_PeerSiteRunInProcess(benchmark::State& state) {
+  BenchFolder folder(kPeerSite);
+  double cpu = 0.0;
+  if (timedRuns(state, cpu) != 0) state.SkipWithError("the engine did not complete the run");
+  state.counters["cpu_ms_per_run"] = 1.0e3 * cpu;
+}
+BENCHMARK(BM_PeerSiteRunInProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(500)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_EngineScaling(benchmark::State& state) {
   const int increments = static_cast<int>(state.range(0));
   BenchFolder folder(increments);
@@ -184,7 +218,8 @@ BENCHMARK(BM_CorvexrunEndToEnd)
 // The single-run modes for callgrind; anything else goes to Google Benchmark.
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--write-project") {
-    writeProject(argv[2], argc >= 4 ? std::atoi(argv[3]) : 500);
+    const std::string size = argc >= 4 ? argv[3] : "500";
+    writeProject(argv[2], size == "peer" ? kPeerSite : std::atoi(size.c_str()));
     return 0;
   }
   if (argc >= 3 && std::string(argv[1]) == "--run-once") {

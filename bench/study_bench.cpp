@@ -4,9 +4,7 @@
 //
 //   BM_StudyOf20Candidates  the whole study, temporary folder made and removed included
 //
-// Measured on the shared 2-core build machine (load average about 5.5, RelWithDebInfo):
-// median 109 ms wall and 54 ms CPU for the 20 runs (5 repetitions, coefficient of variation
-// 11 % wall); about 2.7 ms CPU per candidate.
+// Figures before and after and how they were taken: bench/README.md.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,7 +21,7 @@ namespace {
 corvex::TPileSizeStudy twentyPipes() {
   corvex::TPileSizeStudy study;
   study.DesignLoad = 150;
-  study.FactorOfSafety = 2.5;
+  study.Basis.FactorOfSafety = 2.5;
   for (int k = 0; k < 20; ++k) {
     const double od = 12.0 + 1.0 * k;  // 12 in to 31 in, 0.5 in wall
     study.Candidates.push_back({"pipe " + std::to_string(k + 1), od, od - 1.0});

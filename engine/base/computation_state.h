@@ -89,10 +89,23 @@ struct EndBearingWork {
   RowArray selfWeight{};         // W (tension)
 };
 
-struct ComputationState {
-  // Segment table.
-  int32_t incrementCount = 0;  // N
-  double increment = 0.0;      // DZ
+// The computation's single values: counts, the increment and the USACE method's state.
+struct ComputationValues {
+  int32_t incrementCount = 0;   // N
+  double increment = 0.0;       // DZ
+  int32_t depthRowCount = 0;    // NDEPTH
+  int32_t printedRowCount = 0;  // NROWS
+  int32_t methodCode = 0;       // the method whose pipeline is running
+  int32_t tzSourceCount = 0;    // rows of the t-z source tables
+
+  // The USACE method's end-bearing state, kept over the analysis.
+  UsaceRunState usace;
+};
+
+// The computation's tables. Each run clears them up to its own counts of increments, nodes
+// and rows (resetComputationState), so entries beyond are not defined.
+struct ComputationState : ComputationValues {
+  // Segment table [1..incrementCount].
   std::array<IncrementSoil, kIncrementSlots> increments{};
 
   // Stresses per node (ksf or kPa).
@@ -101,18 +114,14 @@ struct ComputationState {
   IncrementArray criticalDepth{};  // critical depth valid for each increment
 
   // Depth rows.
-  int32_t depthRowCount = 0;                     // NDEPTH
   RowArray rowDepth{};                           // (i-1)*DZ
-  int32_t printedRowCount = 0;                   // NROWS
   std::array<int32_t, kRowSlots> printedRows{};  // [1..NROWS]: row numbers
 
-  // The method whose pipeline is running.
-  int32_t methodCode = 0;
+  // Per method code.
   std::array<MethodResults, kMethodCodeCount + 1> methods{};
   EndBearingWork endBearing;
 
   // t-z source tables: S and B of the t-z method at the printed rows [1..tzSourceCount].
-  int32_t tzSourceCount = 0;
   RowArray tzSourceDepth{};
   RowArray tzSourceSkin{};
   RowArray tzSourceEnd{};
@@ -121,9 +130,6 @@ struct ComputationState {
   // column and its tip resistance before the LRFD factor on bearing.
   RowArray loadTransferSkin{};
   RowArray loadTransferTip{};
-
-  // The USACE method's end-bearing state, kept over the analysis.
-  UsaceRunState usace;
 };
 
 }  // namespace corvex

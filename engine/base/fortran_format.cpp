@@ -174,6 +174,25 @@ constexpr char kDigitPairs[] =
 
 // A value that is not a number has no digits to show: like a value too wide for its field
 // it is written as asterisks, so that no "NaN" or "Inf" ever reaches a file.
+// The field of `width` columns that ends at `end` in a text buffer that held blanks before
+// the text of `length` characters was written backwards to `end`, or asterisks when the
+// text does not fit (a negative length). Copied in eight-column pieces, the last one
+// overlapping the one before: a field is written for every number of the report.
+[[gnu::always_inline]] inline char* placedField(char* out, const char* end, int length, int width) {
+  if (length < 0 || length > width) {
+    std::memset(out, '*', static_cast<std::size_t>(width));
+    return out + width;
+  }
+  const char* from = end - width;
+  if (width >= 8) {
+    for (int i = 0; i + 8 < width; i += 8) std::memcpy(out + i, from + i, 8);
+    std::memcpy(out + width - 8, from + width - 8, 8);
+  } else {
+    for (int i = 0; i < width; ++i) out[i] = from[i];
+  }
+  return out + width;
+}
+
 char* placedNonFinite(char* out, int width) { return placed(out, "", width + 1, width); }
 
 char* placedString(char* out, const std::string& field) {
@@ -296,9 +315,10 @@ char* putF(char* out, double value, int width, int decimals) {
     return placedString(out, exactFmtF(value, width, decimals));
   }
   char text[kTextRoom];
+  std::memset(text, ' ', kTextRoom);
   char* begin = nullptr;
   const int length = fixedText(text + kTextRoom, value, width, decimals, begin);
-  return placed(out, begin, length < 0 ? width + 1 : length, width);
+  return placedField(out, text + kTextRoom, length, width);
 }
 
 char* putE(char* out, double value, int width, int decimals) {
@@ -309,10 +329,11 @@ char* putE(char* out, double value, int width, int decimals) {
     return placedString(out, exactFmtE(value, width, decimals));
   }
   char text[kTextRoom];
+  std::memset(text, ' ', kTextRoom);
   char* begin = nullptr;
   const int length = exponentText(text + kTextRoom, value, width, decimals, false, begin);
   if (length == -2) return placedString(out, exactFmtE(value, width, decimals));
-  return placed(out, begin, length < 0 ? width + 1 : length, width);
+  return placedField(out, text + kTextRoom, length, width);
 }
 
 char* putI(char* out, int64_t value, int width) {

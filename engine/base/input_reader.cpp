@@ -5,6 +5,7 @@
 
 #include "base/free_format_reader.h"
 #include "base/run_failure.h"
+#include "base/table_slots.h"
 
 namespace corvex {
 
@@ -84,10 +85,12 @@ void readProfilePoint(FreeFormatReader& reader, InputModel& input, int k) {
 }
 
 void readExtraDepths(FreeFormatReader& reader, InputModel& input) {
+  clearSlots(input.extraDepths, 0);
   reader.read("record 11 (extra t-z switch)", input.extraTzSwitch);
   if (input.extraTzSwitch != 1) return;
   reader.read("record 11a (number of extra t-z depths)", input.extraDepthCount);
   requireCount(input.extraDepthCount, kMaxExtraDepths, "number of extra t-z depths");
+  clearSlots(input.extraDepths, input.extraDepthCount);
   for (int k = 1; k <= input.extraDepthCount; ++k) {
     reader.read("record 11a (extra t-z depth " + std::to_string(k) + ")", input.extraDepths[k]);
   }
@@ -96,6 +99,7 @@ void readExtraDepths(FreeFormatReader& reader, InputModel& input) {
 void readAreaTable(FreeFormatReader& reader, InputModel& input) {
   reader.read("record 14 (area table)", input.areaRowCount, input.areaMode);
   requireCount(input.areaRowCount, kMaxAreaRows, "number of area rows");
+  clearSlots(input.areaRows, input.areaRowCount);
   if (input.areaRowCount <= 1) return;
   for (int k = 1; k <= input.areaRowCount; ++k) {
     AreaRow& row = input.areaRows[k];
@@ -106,8 +110,10 @@ void readAreaTable(FreeFormatReader& reader, InputModel& input) {
 }  // namespace
 
 void readProjectInput(std::istream& in, InputModel& input) {
-  std::destroy_at(&input);
-  std::construct_at(&input);
+  // A state used by an earlier run: the single values go back to their defaults and each
+  // table is cleared as far as this project's count for it reaches.
+  static_cast<InputValues&>(input) = InputValues{};
+  clearSlots(input.cptPoints, 0);
   FreeFormatReader reader(in, "input file");
 
   input.title = reader.readText(72, "record 1 (title)");
@@ -117,6 +123,7 @@ void readProjectInput(std::istream& in, InputModel& input) {
               input.printInterval, input.profilePointCount);
   requireCount(input.profilePointCount, kMaxProfilePoints, "number of soil profile points");
   if (input.profilePointCount < 1) throw RunFailure("The soil profile has no points.");
+  clearSlots(input.points, input.profilePointCount);
 
   readSection(reader, input);
   readEnhancedEnd(reader, input);
@@ -142,6 +149,7 @@ void readCptInput(std::istream& in, InputModel& input) {
   reader.read("line 1 of the CPT file (unit flag, number of points)", input.cptFlag,
               input.cptPointCount);
   requireCount(input.cptPointCount, kMaxCptPoints, "number of CPT points");
+  clearSlots(input.cptPoints, input.cptPointCount);
   for (int k = 1; k <= input.cptPointCount; ++k) {
     CptPoint& point = input.cptPoints[k];
     reader.read("CPT point " + std::to_string(k), point.depth, point.qc);

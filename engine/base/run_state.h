@@ -34,7 +34,7 @@ struct UnitLabels {
 
 // What names.dat tells the engine: the identification of the run and its file paths.
 // Texts are kept without their trailing blanks.
-struct RunContext {
+struct RunNames {
   std::string versionText;      // 12 characters
   std::string identification1;  // 256 characters
   std::string identification2;  // 256 characters
@@ -45,8 +45,13 @@ struct RunContext {
   std::string cptPath;     // CPT file (.cpt)
   int32_t status = kStatusCompleted;
   UnitLabels labels;
-  OutputFile report;  // report file (.cx6o), emptied when opened, written when closed
-  OutputFile plot;    // plot-data file (.cx6p), emptied when opened, written when closed
+};
+
+// The names with the two output files. The files outlive a run, so that the text buffers
+// they have grown are used again by the next run instead of being given back and retaken.
+struct RunContext : RunNames {
+  OutputFile report;  // report file (.cx6o), replaced when a run closes it
+  OutputFile plot;    // plot-data file (.cx6p), replaced when a run closes it
 };
 
 // One soil profile point as read from the two lines of its record (line A, line B).
@@ -86,8 +91,9 @@ struct AreaRow {
   double area = 0.0;
 };
 
-// The project as the engine reads it from the project input file and the CPT file.
-struct InputModel {
+// The project's single values as the engine reads them from the project input file and the
+// CPT file: set back to these defaults at the start of every run.
+struct InputValues {
   std::string title;  // 72 columns, trailing blanks removed
   std::string designer;
   std::string jobNumber;
@@ -120,11 +126,8 @@ struct InputModel {
   double deepestProfileDepth = 0.0;
   double constantSectionArea = 0.0;
 
-  std::array<ProfilePoint, kMaxProfilePoints + 1> points{};  // [1..NP]
-
   int32_t extraTzSwitch = 0;
   int32_t extraDepthCount = 0;
-  std::array<double, kMaxExtraDepths + 1> extraDepths{};  // [1..count]
 
   int32_t loadingType = 0;  // 1 tension, other compression
   double tensionFactor = 0.0;
@@ -134,14 +137,12 @@ struct InputModel {
 
   int32_t areaRowCount = 0;  // NA
   int32_t areaMode = 0;
-  std::array<AreaRow, kMaxAreaRows + 1> areaRows{};  // [1..NA]
 
   int32_t criticalDepthMode = 0;  // 0 by density, 1 at 3,500 psf (185 kPa), 2 user depth
   double userCriticalDepth = 0.0;
 
   int32_t cptFlag = 0;  // read and not used
   int32_t cptPointCount = 0;
-  std::array<CptPoint, kMaxCptPoints + 1> cptPoints{};  // [1..N]
   // Set by the CPT reader when no depth is below the one before it, so that a lookup may
   // bisect the table; a table in any other order is searched from its start.
   bool cptDepthsAscending = false;
@@ -149,8 +150,19 @@ struct InputModel {
   int32_t segmentCount = 0;  // NSEG
 };
 
+// The project with its tables. The reader clears a table only up to the count that the
+// project gives for it (see clearSlots), so entries beyond are not defined.
+struct InputModel : InputValues {
+  std::array<ProfilePoint, kMaxProfilePoints + 1> points{};  // [1..NP]
+  std::array<double, kMaxExtraDepths + 1> extraDepths{};     // [1..count]
+  std::array<AreaRow, kMaxAreaRows + 1> areaRows{};          // [1..NA]
+  std::array<CptPoint, kMaxCptPoints + 1> cptPoints{};       // [1..N]
+};
+
 // Everything one run reads or fills. Arrays are indexed from 1, as the engine's tables are
-// numbered in the report; element 0 is unused.
+// numbered in the report; element 0 is unused. The state lives from one run to the next: a
+// run sets the single values back to their defaults (resetRunState, run_state_reset.h) and
+// clears each table only as far as its project reaches, when the project's counts are known.
 struct RunState {
   RunContext context;
   InputModel input;

@@ -20,13 +20,23 @@ double interpolate(double upper, double lower, double weight) {
 
 }  // namespace
 
+int incrementCountOf(const InputModel& in) {
+  const double dz = in.depthIncrement;
+  return truncatedCount(dz > 0.0 ? in.deepestProfileDepth / dz + kDepthTolerance : 0.0,
+                        kMaxIncrements);
+}
+
+int depthRowCountOf(const InputModel& in) {
+  const double dz = in.depthIncrement;
+  return truncatedCount(dz > 0.0 ? in.totalLength / dz + kDepthTolerance : 0.0, kRowSlots - 2) + 1;
+}
+
 void buildSegmentTable(RunState& state) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   const double dz = in.depthIncrement;
   c.increment = dz;
-  c.incrementCount = truncatedCount(dz > 0.0 ? in.deepestProfileDepth / dz + kDepthTolerance : 0.0,
-                                    kMaxIncrements);
+  c.incrementCount = incrementCountOf(in);
 
   const int np = in.profilePointCount;
   const bool english = in.unitSystem == kUnitsEnglish;
@@ -81,8 +91,7 @@ void buildDepthRows(RunState& state) {
   const InputModel& in = state.input;
   ComputationState& c = state.computation;
   const double dz = c.increment;
-  c.depthRowCount =
-      truncatedCount(dz > 0.0 ? in.totalLength / dz + kDepthTolerance : 0.0, kRowSlots - 2) + 1;
+  c.depthRowCount = depthRowCountOf(in);
   for (int i = 1; i <= c.depthRowCount; ++i) c.rowDepth[i] = (i - 1) * dz;
 
   // Stepped in 64 bits: a print interval up to the largest 32-bit count cannot overflow.

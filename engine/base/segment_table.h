@@ -7,6 +7,13 @@
 
 namespace corvex {
 
+// The number of increments N of the project: the integer part of (deepest profile depth /
+// DZ + 1e-6), at most 500; 0 without a positive DZ.
+int incrementCountOf(const InputModel& input);
+
+// The number of depth rows NDEPTH for the length held in input.totalLength.
+int depthRowCountOf(const InputModel& input);
+
 // Fills state.computation.increments[1..N] from the profile points; N is the integer part
 // of (deepest profile depth / DZ + 1e-6), at most 500.
 void buildSegmentTable(RunState& state);

@@ -20,10 +20,10 @@ inline constexpr int kSourceRowCapacity = kMaxDepthRows + 1;
 // unfactored tip resistance per depth row, and the number of load-transfer elements.
 struct LoadTransferSource {
   int rowCount = 0;
-  std::array<double, kSourceRowCapacity + 1> depth{};         // [1..rowCount], ft or m below ground
-  std::array<double, kSourceRowCapacity + 1> skinFriction{};  // cumulative, kip or kN
+  int elementCount = 0;                                // NROWS: the number of printed depth rows
+  std::array<double, kSourceRowCapacity + 1> depth{};  // [1..rowCount], ft or m below ground
+  std::array<double, kSourceRowCapacity + 1> skinFriction{};   // cumulative, kip or kN
   std::array<double, kSourceRowCapacity + 1> tipResistance{};  // unfactored, kip or kN
-  int elementCount = 0;  // NROWS: the number of printed depth rows
 };
 
 // One t-z curve: unit load transfer t against pile movement z, 10 points from the origin.
@@ -72,24 +72,29 @@ struct TipMovementResult {
   int firstUnconvergedElement = 0;
 };
 
-struct SettlementState {
-  LoadTransferSource source;
-
+// The settlement's single values: counts, lengths, the q-w curve and the head and tip results.
+struct SettlementValues {
   int curveCount = 0;         // curves in the list, stick-up curves included
   int stickUpCurveCount = 0;  // 3 when the pile has a stick-up (not printed), else 0
-  std::array<TzCurve, kMaxTzCurves + 1> curves{};  // [1..curveCount], ordered by depth
   QwCurve qw;
 
   int stiffnessCount = 0;
-  std::array<StiffnessPoint, kMaxAreaRows + 1> stiffness{};  // [1..stiffnessCount]
 
   double pileLength = 0.0;     // stick-up plus embedded length, working unit
   double elementLength = 0.0;  // pileLength / element count
-  std::array<ElementResult, kSourceRowCapacity + 1> elements{};    // current tip movement
   std::array<TipMovementResult, kTipMovementCount + 1> results{};  // [1..9]
 
   int extraCount = 0;
   int extraInRangeCount = 0;
+};
+
+// The settlement's tables. Each run clears them up to its own counts of rows, curves, area
+// rows and extra depths (resetSettlementState), so entries beyond are not defined.
+struct SettlementState : SettlementValues {
+  LoadTransferSource source;
+  std::array<TzCurve, kMaxTzCurves + 1> curves{};                // [1..curveCount], by depth
+  std::array<StiffnessPoint, kMaxAreaRows + 1> stiffness{};      // [1..stiffnessCount]
+  std::array<ElementResult, kSourceRowCapacity + 1> elements{};  // current tip movement
   std::array<bool, kMaxExtraDepths + 1> extraInRange{};
   std::array<TzCurve, kMaxExtraDepths + 1> extraCurves{};  // [1..extraCount]
 };

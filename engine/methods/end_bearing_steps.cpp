@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/segment_table.h"
+#include "base/table_slots.h"
 #include "methods/api.h"
 #include "methods/method_hooks.h"
 #include "methods/soil_profile.h"
@@ -38,7 +39,7 @@ void unitEndBearing(RunState& state, int code) {
   ComputationState& c = state.computation;
   const MethodHooks hooks = methodHooks(code);
   // A rule may change an increment's Nq for its own use; the profile keeps its own.
-  IncrementArray nq{};
+  IncrementArray nq;  // [1..N], written before it is read
   for (int k = 1; k <= c.incrementCount; ++k) nq[k] = c.increments[k].nq;
   for (int k = 1; k <= c.incrementCount; ++k) {
     const IncrementSoil& seg = c.increments[k];
@@ -158,9 +159,14 @@ void pluggedAverage(RunState& state) {
   const double dt = d - 2.0 * in.totalLength * std::tan(in.taperAngle * kDegree);
   const double area = noncircularTip(in) ? in.tipArea : kQuarterPi * dt * dt;
 
-  NodeArray force{}, cap{};
-  IncrementArray forceAtTop{}, capAtTop{};
+  // Cleared as far as the increments reach: nodes [0, 2N+2), integrals [0, N+2).
   const int n = c.incrementCount;
+  NodeArray force, cap;
+  IncrementArray forceAtTop, capAtTop;
+  clearSlots(force, 2 * n);
+  clearSlots(cap, 2 * n);
+  clearSlots(forceAtTop, n);
+  clearSlots(capAtTop, n);
   for (int k = 1; k <= n; ++k) {
     const IncrementSoil& seg = c.increments[k];
     force[2 * k - 1] = area * w.unitEndBearing[2 * k - 1];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <vector>
 
 #include "base/run_state.h"
 
@@ -111,9 +112,10 @@ double lambdaFactor(double mu, double meanStrength, double meanStress) {
 void computeLambdaRows(const LambdaPile& pile, std::span<const LambdaIncrement> increments,
                        std::span<LambdaRow> rows) {
   if (increments.empty() || rows.empty()) return;
-  std::array<double, kMaxIncrements> strengthStore{};
-  const std::size_t n = std::min(increments.size(), strengthStore.size());
+  // Work columns as long as the project's increments, not the largest table.
+  const std::size_t n = std::min(increments.size(), static_cast<std::size_t>(kMaxIncrements));
   increments = increments.first(n);
+  std::vector<double> strengthStore(n);
   std::span<double> strength(strengthStore.data(), n);
   lambdaStrengthTerms(increments, pile.zeroFrictionLength, strength);
 
@@ -128,7 +130,7 @@ void computeLambdaRows(const LambdaPile& pile, std::span<const LambdaIncrement> 
   // from the surface in the same order as a sum per row would be, so every row reads the
   // same numbers without summing again. With increments of no negative length the rows,
   // which go downward, find their increments by walking on from the row before.
-  std::array<double, kMaxIncrements + 1> top{}, stressToTop{}, strengthToTop{};
+  std::vector<double> top(n + 1), stressToTop(n + 1), strengthToTop(n + 1);
   bool ordered = true;
   for (std::size_t k = 0; k < n; ++k) {
     const LambdaIncrement& inc = increments[k];
@@ -195,7 +197,7 @@ void computeLambdaUnitResistance(RunState& state) {
   const int rowCount = c.depthRowCount;
   if (count < 1 || rowCount < 1) return;
 
-  std::array<LambdaIncrement, kIncrementSlots> increments{};
+  std::vector<LambdaIncrement> increments(static_cast<std::size_t>(count));
   for (int k = 1; k <= count; ++k) {
     const IncrementSoil& seg = c.increments[k];
     LambdaIncrement& inc = increments[static_cast<std::size_t>(k - 1)];
@@ -221,7 +223,7 @@ void computeLambdaUnitResistance(RunState& state) {
   pile.tensionFactor = in.tensionFactor;
   pile.reducedCurves = in.reducedCurvesSwitch == 1;
 
-  std::array<LambdaRow, kRowSlots> rows{};
+  std::vector<LambdaRow> rows(static_cast<std::size_t>(rowCount));
   computeLambdaRows(
       pile, std::span<const LambdaIncrement>(increments.data(), static_cast<std::size_t>(count)),
       std::span<LambdaRow>(rows.data(), static_cast<std::size_t>(rowCount)));

@@ -146,9 +146,10 @@ void computeUsaceUnitResistance(RunState& state) {
   c.usace.lastSandIncrement = 0;
 
   if (in.criticalDepthMode == kCriticalDepthAtStress) {
-    std::array<double, kIncrementSlots> types{};
-    std::array<double, kIncrementSlots> bottoms{};
-    std::array<double, kIncrementSlots> stresses{};
+    // Only [0, count) is written and read.
+    std::array<double, kIncrementSlots> types;
+    std::array<double, kIncrementSlots> bottoms;
+    std::array<double, kIncrementSlots> stresses;
     for (int k = 1; k <= count; ++k) {
       types[static_cast<std::size_t>(k - 1)] = c.increments[k].soilType;
       bottoms[static_cast<std::size_t>(k - 1)] = c.increments[k].zbot;

@@ -1,11 +1,10 @@
 #include "run/driver.h"
 
-#include <memory>
-
 #include "base/finite_guard.h"
 #include "base/input_echo.h"
 #include "base/method_tables.h"
 #include "base/plot_writer.h"
+#include "base/run_state_reset.h"
 #include "base/segment_table.h"
 #include "methods/end_bearing_steps.h"
 #include "methods/method_hooks.h"
@@ -57,6 +56,23 @@ int plotBlockCount(const InputModel& in, bool userValues) {
     }
   }
   return count;
+}
+
+// The methods whose result columns the run computes or reads: the four of stage 1 (the
+// user-specified one when it has unit values) and API, the offshore methods when the switch
+// is on, and every method selected or shaping the t-z curves.
+MethodsInUse methodsInUse(const InputModel& in) {
+  MethodsInUse used{};
+  for (int code : {kMethodUserSpecified, kMethodFhwa, kMethodUsace, kMethodLambda, kMethodApi})
+    used[code] = true;
+  for (int code = 1; code <= kMethodCodeCount; ++code) {
+    if (switchSelected(in, code) || isTzMethod(in, code)) used[code] = true;
+    if (offshoreOn(in) && (code == kMethodNgi || code == kMethodIcpMtd || code == kMethodFugro ||
+                           code == kMethodUwa)) {
+      used[code] = true;
+    }
+  }
+  return used;
 }
 
 void runMethod(RunState& state, int code) {
@@ -140,8 +156,7 @@ void runComputation(RunState& state) {
   ComputationState& c = state.computation;
   // From here on the pile length is the embedded length.
   in.totalLength = in.totalLength - in.stickUpLength;
-  std::destroy_at(&c);
-  std::construct_at(&c);
+  resetComputationState(c, incrementCountOf(in), depthRowCountOf(in), methodsInUse(in));
 
   writeResultHeading(state);
 

@@ -2,7 +2,6 @@
 // other code does nothing and returns 1.
 #include <cstdint>
 #include <iostream>
-#include <memory>
 
 #include "base/run_state.h"
 #include "run/run.h"
@@ -11,8 +10,8 @@
 
 namespace {
 
-// The engine's one run state. Each run starts from a freshly constructed state, built in
-// place so that the large tables never pass through the stack.
+// The engine's one run state, kept from one run to the next: each run sets its values back
+// and clears its tables only as far as its own project reaches (run_state_reset.h).
 corvex::RunState theRunState;
 
 }  // namespace
@@ -20,8 +19,6 @@ corvex::RunState theRunState;
 CORVEX_EXPORT int32_t ICORVEX(int32_t code) {
   if (code != 7) return 1;
   try {
-    std::destroy_at(&theRunState);
-    std::construct_at(&theRunState);
     corvex::Console console{std::cin, std::cout};
     const int32_t status = corvex::runAnalysis(theRunState, console);
     std::cout.flush();

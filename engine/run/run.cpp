@@ -9,6 +9,7 @@
 #include "base/input_reader.h"
 #include "base/report_opening.h"
 #include "base/run_failure.h"
+#include "base/run_state_reset.h"
 #include "base/value_checks.h"
 #include "run/driver.h"
 
@@ -123,6 +124,7 @@ bool closeOutput(OutputFile& stream) {
 }  // namespace
 
 int32_t runAnalysis(RunState& state, Console& console) {
+  resetRunState(state);
   RunContext& context = state.context;
   context.status = kStatusCompleted;
   try {

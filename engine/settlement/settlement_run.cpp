@@ -6,6 +6,7 @@
 #include "base/finite_guard.h"
 #include "base/fortran_format.h"
 #include "base/run_failure.h"
+#include "base/run_state_reset.h"
 #include "settlement/axial_stiffness.h"
 #include "settlement/load_settlement.h"
 #include "settlement/qw_curve.h"
@@ -160,7 +161,6 @@ void computeLoadSettlement(const InputModel& input, const RunContext& context, S
 }
 
 void takeLoadTransferSource(const ComputationState& c, LoadTransferSource& source) {
-  source = LoadTransferSource{};
   const int rows = std::min(c.printedRowCount, kSourceRowCapacity);
   source.rowCount = rows;
   source.elementCount = rows;
@@ -173,6 +173,9 @@ void takeLoadTransferSource(const ComputationState& c, LoadTransferSource& sourc
 }
 
 void runLoadSettlement(RunState& state, double embeddedLength) {
+  resetSettlementState(state.settlement,
+                       std::min(state.computation.printedRowCount, kSourceRowCapacity),
+                       state.input.areaRowCount, state.input.extraDepthCount);
   takeLoadTransferSource(state.computation, state.settlement.source);
   computeLoadSettlement(state.input, state.context, state.settlement, embeddedLength,
                         state.context.report, state.context.plot);

@@ -52,6 +52,14 @@ class TProgramData {
   // The texts Save would write now (project file and CPT file), without changing the project.
   std::string ProjectText(TProjectTables& tables) const;
   std::string CptText() const;
+  // The section record of ProjectText (its fifth line: perimeter, tip area, diameters,
+  // modulus, total length, stick-up), line end included, as ProjectText writes it.
+  std::string SectionRecordText() const;
+
+  // What Save changes in the project before writing: a print interval or increment of 0
+  // becomes 1, a circular section's tip area 0, and the user unit values are cleared when
+  // the user-specified method is not selected.
+  void ApplySaveRules(TProjectTables& tables);
 
   // Puts the project back into the state two such texts describe (an undo step). The file
   // paths, the kept results and the CPT import settings stay as they are; the CPT points are
@@ -159,10 +167,6 @@ class TProgramData {
   // Both return the unit flag of the CPT text (line 1): the system its points are written in.
   int ReadCptFile(const std::string& path);
   int ReadCptWords(TWordReader& r);
-  // What Save changes in the project before writing: a print interval or increment of 0
-  // becomes 1, a circular section's tip area 0, and the user unit values are cleared when
-  // the user-specified method is not selected.
-  void ApplySaveRules(TProjectTables& tables);
   std::string WaveText(TProjectTables& tables);
 
   // The CPT file beside an opened project that exists but could not be read: saving does not

@@ -90,6 +90,18 @@ void WriteLayerPoint(TTextLines& out, TProjectTables& tables, int layer, int j,
 
 }  // namespace
 
+std::string TProgramData::SectionRecordText() const {
+  TTextLines out;
+  if (Circular)
+    out << "0";
+  else
+    out << R10(Perimeter);
+  out << R10(Circular ? 0.0 : TipArea) << R10(OuterDiameter) << R10(InnerDiameter) << R10(Modulus)
+      << R10(TotalLength) << R10(StickupLength);
+  out.EndLine();
+  return out.Text();
+}
+
 std::string TProgramData::ProjectText(TProjectTables& tables) const {
   TTextLines out;
   out.Raw(SingleLine(Title)).EndLine();
@@ -100,13 +112,7 @@ std::string TProgramData::ProjectText(TProjectTables& tables) const {
   out << Int(Units) << Int(PrintEvery == 0 ? 1 : PrintEvery) << Int(2 * layers);
   out.EndLine();
 
-  if (Circular)
-    out << "0";
-  else
-    out << R10(Perimeter);
-  out << R10(Circular ? 0.0 : TipArea) << R10(OuterDiameter) << R10(InnerDiameter) << R10(Modulus)
-      << R10(TotalLength) << R10(StickupLength);
-  out.EndLine();
+  out.Raw(SectionRecordText());
   out << R10(EndSectionLength) << R10(EndSectionDiameter);
   out.EndLine();
 

@@ -87,6 +87,8 @@ TAnalysisRun::TAnalysisRun(std::string programFolder, TRunIdentification identif
     : programFolder_(std::move(programFolder)), identification_(std::move(identification)) {}
 
 TAnalysisRun::~TAnalysisRun() {
+  // The engine is unloaded before another run may bind it.
+  seriesLibrary_.reset();
   if (holdsEngine_) releaseEngine(this);
 }
 
@@ -145,12 +147,17 @@ TAnalysisResult TAnalysisRun::Run(const std::string& projectFile) {
     return result;
   }
 
-  // The engine, bound only for the length of this call; unloaded on every way out.
-  TDynamicLibrary library;
+  // The engine, bound only for the length of this call and unloaded on every way out; or,
+  // in a series, bound at its first run and kept until this object ends.
+  TDynamicLibrary callLibrary;
+  if (holdsEngine_ && !seriesLibrary_) seriesLibrary_ = std::make_unique<TDynamicLibrary>();
+  TDynamicLibrary& library = holdsEngine_ ? *seriesLibrary_ : callLibrary;
   void* entry = nullptr;
   try {
-    library.SetLibraryName(EngineLibraryPath());
-    library.Open();
+    if (!library.IsOpen()) {
+      library.SetLibraryName(EngineLibraryPath());
+      library.Open();
+    }
     entry = library.GetEntry("_ICORVEX");
   } catch (const EDLLError&) {
     entry = nullptr;

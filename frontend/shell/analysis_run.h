@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corvex {
@@ -66,6 +67,8 @@ struct TAnalysisResult {
   TAnalysisPaths Paths;
 };
 
+class TDynamicLibrary;
+
 class TAnalysisRun {
  public:
   // programFolder: the folder of the running program; the engine library lies beside it or,
@@ -83,7 +86,9 @@ class TAnalysisRun {
 
   // Keeps the engine for a series of runs through this object (the candidates of a pile-size
   // study, with the user's events handled between them): every other run is refused until
-  // this object ends. False when someone else holds the engine.
+  // this object ends, and the engine library stays bound from the first run of the series to
+  // the end of this object instead of being bound and unloaded for each run. False when
+  // someone else holds the engine.
   bool HoldEngine();
 
   // True while any run or series holds the engine, anywhere in the process.
@@ -94,7 +99,8 @@ class TAnalysisRun {
  private:
   std::string programFolder_;
   TRunIdentification identification_;
-  bool holdsEngine_ = false;  // for a series, see HoldEngine
+  bool holdsEngine_ = false;                        // for a series, see HoldEngine
+  std::unique_ptr<TDynamicLibrary> seriesLibrary_;  // bound over a series
 };
 
 // The folder of the running program (the folder of /proc/self/exe on Linux).

@@ -75,6 +75,58 @@ std::string firstError(const std::vector<TCheckFinding>& findings) {
   return {};
 }
 
+// The project files of the candidates, from one project text built once: a candidate's text
+// is that text with only the section record replaced. They are written in the study's
+// folder under one name, with the CPT file beside it written once. Each candidate's file is
+// a new one (the last one is removed first): emptying a file that still holds data makes
+// the file system write it back to the disk at once.
+class TCandidateFiles {
+ public:
+  // prepared: the project as saving leaves it (its save rules applied).
+  TCandidateFiles(const TProgramData& prepared, TProjectTables& tables, const std::string& folder)
+      : text_(prepared.ProjectText(tables)), path_((fs::path(folder) / "candidate.cx6d").string()) {
+    const std::string section = prepared.SectionRecordText();
+    std::size_t at = 0;
+    for (int line = 0; line < 4 && at != std::string::npos; ++line) {
+      at = text_.find("\r\n", at);
+      if (at != std::string::npos) at += 2;
+    }
+    if (at != std::string::npos && text_.compare(at, section.size(), section) == 0) {
+      sectionAt_ = at;
+      sectionSize_ = section.size();
+    }
+    cptWritten_ = write(ChangeFileExtension(path_, ".cpt"), prepared.CptText());
+  }
+
+  const std::string& Path() const { return path_; }
+
+  // Writes the project file of `copy` (the prepared project with a candidate's section);
+  // false when it or the CPT file could not be written.
+  bool Write(const TProgramData& copy, TProjectTables& tables) const {
+    if (!cptWritten_) return false;
+    if (sectionAt_ == std::string::npos) return write(path_, copy.ProjectText(tables));
+    std::string text = text_;
+    text.replace(sectionAt_, sectionSize_, copy.SectionRecordText());
+    return write(path_, text);
+  }
+
+ private:
+  static bool write(const std::string& path, const std::string& text) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    return !out.fail();
+  }
+
+  std::string text_;
+  std::string path_;
+  std::size_t sectionAt_ = std::string::npos;
+  std::size_t sectionSize_ = 0;
+  bool cptWritten_ = false;
+};
+
 // The candidate's section in place of the project's.
 void applySection(TProgramData& project, const TStudyCandidate& candidate, bool circular) {
   if (circular) {
@@ -87,9 +139,9 @@ void applySection(TProgramData& project, const TStudyCandidate& candidate, bool 
 }
 
 // One candidate: write its project, check it, run it, read its curves back.
-TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
+TCandidateRun runCandidate(const TProgramData& prepared, TProjectTables& tables,
                            const TStudyCandidate& candidate, bool circular,
-                           const std::string& folder, int number, TAnalysisRun& engine,
+                           const TCandidateFiles& files, TAnalysisRun& engine,
                            std::string& engineProblem) {
   TCandidateRun run;
   run.Label = candidate.Label;
@@ -99,13 +151,13 @@ TCandidateRun runCandidate(const TProgramData& base, TProjectTables& tables,
     run.Problem = problem;
     return run;
   }
-  TProgramData copy = base;
+  TProgramData copy = prepared;
   applySection(copy, candidate, circular);
-  copy.FileName = (fs::path(folder) / ("candidate" + std::to_string(number) + ".cx6d")).string();
-  try {
-    copy.Save(tables);
-  } catch (const std::exception& error) {
-    run.Problem = std::string("its project copy could not be written: ") + error.what();
+  copy.FileName = files.Path();
+  copy.CptFileName = ChangeFileExtension(files.Path(), ".cpt");
+  copy.CptCount = static_cast<std::int32_t>(copy.CptPoints.size());
+  if (!files.Write(copy, tables)) {
+    run.Problem = "its project copy could not be written in " + files.Path();
     return run;
   }
   const std::string error = firstError(CheckProject(copy, tables));
@@ -156,7 +208,8 @@ std::string studyMismatch(const TPileSizeStudy& study, const TProgramData& proje
 TStudyRunner::TStudyRunner(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
 TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables,
-                                const TPileSizeStudy& study, const TProgress& progress) {
+                                const TPileSizeStudy& study, const std::string& folder,
+                                const TProgress& progress) {
   TStudyOutcome outcome;
   if (study.Candidates.empty()) {
     outcome.Message = "The study has no candidate sections.";
@@ -179,11 +232,10 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
     outcome.Message = "The project has errors and cannot be run:\r" + error;
     return outcome;
   }
-  TStudyFolder folder;
-  if (folder.Path().empty()) {
-    outcome.Message = "No temporary folder could be made for the study.";
-    return outcome;
-  }
+  // The project as every candidate's copy is saved: the save rules applied once.
+  TProgramData prepared = base;
+  prepared.ApplySaveRules(tables);
+  const TCandidateFiles files(prepared, tables, folder);
 
   TStudyResults& results = outcome.Results;
   results.Circular = study.Circular;
@@ -208,8 +260,8 @@ TStudyOutcome TStudyRunner::Run(const TProgramData& base, TProjectTables& tables
       return outcome;
     }
     std::string engineProblem;
-    results.Runs.push_back(runCandidate(base, tables, study.Candidates[k], study.Circular,
-                                        folder.Path(), k + 1, engine, engineProblem));
+    results.Runs.push_back(runCandidate(prepared, tables, study.Candidates[k], study.Circular,
+                                        files, engine, engineProblem));
     if (!engineProblem.empty()) {
       // Without the engine no further candidate can run.
       outcome.Message = engineProblem;
@@ -242,11 +294,22 @@ TStudyOutcome TStudyRunner::RunOnProject(const TProgramData& project, TProjectTa
     outcome.Message = std::string("The project could not be copied for the study: ") + error.what();
     return outcome;
   }
-  return RunOnFile(snapshot.FileName, study, progress);
+  return runOnFileIn(snapshot.FileName, study, folder.Path(), progress);
 }
 
 TStudyOutcome TStudyRunner::RunOnFile(const std::string& projectFile, const TPileSizeStudy& study,
                                       const TProgress& progress) {
+  TStudyFolder folder;
+  if (folder.Path().empty()) {
+    TStudyOutcome outcome;
+    outcome.Message = "No temporary folder could be made for the study.";
+    return outcome;
+  }
+  return runOnFileIn(projectFile, study, folder.Path(), progress);
+}
+
+TStudyOutcome TStudyRunner::runOnFileIn(const std::string& projectFile, const TPileSizeStudy& study,
+                                        const std::string& folder, const TProgress& progress) {
   TStudyOutcome outcome;
   if (!fs::is_regular_file(projectFile)) {
     outcome.Message = "The project file " + projectFile + " does not exist.";
@@ -263,7 +326,7 @@ TStudyOutcome TStudyRunner::RunOnFile(const std::string& projectFile, const TPil
   TPileSizeStudy ofProject = study;
   ofProject.Circular = base.Circular;
   ofProject.Units = base.Units;
-  return Run(base, tables, ofProject, progress);
+  return Run(base, tables, ofProject, folder, progress);
 }
 
 }  // namespace corvex

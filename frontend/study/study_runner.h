@@ -1,8 +1,10 @@
 // Runs a pile-size study: for each candidate section, a copy of the project with that section
-// is written into a private temporary folder and analysed by the same run routine as Run
-// Analysis, one engine run after the other; the capacity curves are read back from each run's
-// plot-data file. The user's project file and its results are never written. The temporary
-// folder and everything in it are removed when the study ends, completed or cancelled.
+// is written into the study's private temporary folder and analysed by the same run routine
+// as Run Analysis, one engine run after the other, with the engine bound once for the whole
+// study; the capacity curves are read back from each run's plot-data file. The project text
+// is built once and only its section record changes from one candidate to the next. The
+// user's project file and its results are never written. The temporary folder and
+// everything in it are removed when the study ends, completed or cancelled.
 #pragma once
 
 #include <functional>
@@ -49,8 +51,11 @@ class TStudyRunner {
                           const TProgress& progress = {});
 
  private:
+  // The study with its files in `folder`, which the caller made and removes.
+  TStudyOutcome runOnFileIn(const std::string& projectFile, const TPileSizeStudy& study,
+                            const std::string& folder, const TProgress& progress);
   TStudyOutcome Run(const TProgramData& base, TProjectTables& tables, const TPileSizeStudy& study,
-                    const TProgress& progress);
+                    const std::string& folder, const TProgress& progress);
 
   std::string programFolder_;
 };

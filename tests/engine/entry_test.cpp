@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -184,6 +185,42 @@ TEST_F(EngineRunTest, TooShallowExampleStopsWithTheNoteAndAnEmptyPlotFile) {
   EXPECT_EQ(text.substr(text.size() - note.size()), note);
   EXPECT_EQ(text.rfind(kEquals, 0), 0u);  // the opening block comes first
   EXPECT_EQ(readFile(folder_ / "p.cx6p"), "");
+}
+
+// A run puts new report and plot-data files in place of the last run's instead of emptying
+// them: a reader that opened the last report before the run still reads it whole, and no
+// file of the run's own is left beside them.
+TEST_F(EngineRunTest, OutputFilesAreReplacedNotEmptied) {
+  writeProject("p", ProjectText{});
+  writeHandoff("p");
+  ASSERT_EQ(ICORVEX(7), 0);
+  const std::string firstReport = report();
+  const std::string firstPlot = readFile(folder_ / "p.cx6p");
+  ASSERT_FALSE(firstPlot.empty());
+
+  std::ifstream heldReport(folder_ / "p.cx6o", std::ios::binary);
+  ProjectText longer;
+  longer.section = "0 0 24 23 29000000 40 0";
+  writeProject("p", longer);
+  ASSERT_EQ(ICORVEX(7), 0);
+  std::stringstream held;
+  held << heldReport.rdbuf();
+  EXPECT_EQ(held.str(), firstReport);
+  EXPECT_NE(readFile(folder_ / "p.cx6p"), firstPlot);
+  EXPECT_EQ(folderContents(),
+            (std::set<std::string>{"names.dat", "p.cx6d", "p.cpt", "p.cx6o", "p.cx6p"}));
+}
+
+// A folder where the plot-data file belongs is refused as before, and left where it is.
+TEST_F(EngineRunTest, FolderAtThePlotPathIsRefusedAndLeftInPlace) {
+  writeProject("p", ProjectText{});
+  writeHandoff("p");
+  fs::create_directory(folder_ / "p.cx6p");
+  EXPECT_EQ(ICORVEX(7), 2);
+  EXPECT_NE(report().find("RUN ENDED: The plot-data file"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(folder_ / "p.cx6p"));
+  EXPECT_EQ(folderContents(),
+            (std::set<std::string>{"names.dat", "p.cx6d", "p.cpt", "p.cx6o", "p.cx6p"}));
 }
 
 TEST_F(EngineRunTest, FiveHundredSegmentsRunAndFiveHundredOneStop) {

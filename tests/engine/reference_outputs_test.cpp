@@ -2,7 +2,9 @@
 // (reference_projects.h) stay equal, byte for byte, to the stored reference outputs in
 // tests/engine/reference_outputs, except the line with the date and time of the analysis.
 // This guards every number the engine writes against changes in the way it computes or
-// formats them.
+// formats them. The same holds when one run state serves all projects one after the other
+// with every table entry filled with a value no run could compute before each run: a run
+// reads only what it has cleared or written itself, as far as its own project reaches.
 //
 // The stored files are written anew, from the engine of this build, with
 //   CORVEX_WRITE_REFERENCES=1 build/bin/engine_tests --gtest_filter='ReferenceOutputs*'
@@ -10,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "reference_projects.h"
@@ -80,21 +84,58 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   return "line ends differ";
 }
 
+// Every byte of a table set to 0x7F: a double of about 1.4e306, a count of 2,139,062,143.
+template <typename Table>
+void poison(Table& table) {
+  static_assert(std::is_trivially_copyable_v<Table>);
+  std::memset(static_cast<void*>(&table), 0x7F, sizeof table);
+}
+
+// Every table entry of the state, and the computation's and settlement's single values,
+// filled with values no run computes; the flags stay valid truth values.
+void poisonTables(RunState& state) {
+  poison(state.input.points);
+  poison(state.input.extraDepths);
+  poison(state.input.areaRows);
+  poison(state.input.cptPoints);
+  poison(state.computation);
+  state.computation.usace.stressCriticalDepthSet = true;
+  poison(state.settlement);
+  for (ElementResult& element : state.settlement.elements) element.converged = false;
+  state.settlement.extraInRange.fill(true);
+}
+
 class ReferenceOutputsTest : public testing::TempFolderTest {
  protected:
   // Runs the engine on the project in the test's folder; names.dat gives bare file names, so
-  // that the report's file-name block does not depend on the folder.
-  void run(const ReferenceProject& project) {
+  // that the report's file-name block does not depend on the folder. Without a state of the
+  // caller's, the run has a fresh one.
+  void run(const ReferenceProject& project, RunState* reused = nullptr) {
     testing::writeFile(folder_ / "case.cx6d", project.project);
     testing::writeFile(folder_ / "case.cpt", project.cpt);
     testing::writeFile(folder_ / "names.dat",
                        "2014.6.7\r\nReference run\r\nStored outputs\r\n1\r\ncase.cx6d\r\n"
                        "case.cx6o\r\ncase.cx6p\r\ncase.cpt\r\n");
-    auto state = std::make_unique<RunState>();
+    std::unique_ptr<RunState> fresh;
+    if (reused == nullptr) {
+      fresh = std::make_unique<RunState>();
+      reused = fresh.get();
+    }
     std::istringstream keys;
     std::ostringstream screen;
     Console console{keys, screen};
-    status_ = runAnalysis(*state, console);
+    status_ = runAnalysis(*reused, console);
+  }
+
+  // The report (without its time line) and plot-data file equal the stored ones.
+  void expectStoredOutputs(const ReferenceProject& project) {
+    const std::string report = withoutRunTime(testing::readFile(folder_ / "case.cx6o"));
+    const std::string plot = testing::readFile(folder_ / "case.cx6p");
+    const std::string expectedReport =
+        testing::readFile(kReferenceFolder / (project.name + ".cx6o"));
+    const std::string expectedPlot = testing::readFile(kReferenceFolder / (project.name + ".cx6p"));
+    EXPECT_TRUE(report == expectedReport) << "report: " << firstDifference(expectedReport, report);
+    EXPECT_TRUE(plot == expectedPlot) << "plot-data file: " << firstDifference(expectedPlot, plot);
   }
 
   int32_t status_ = -1;
@@ -129,6 +170,23 @@ TEST_F(ReferenceOutputsTest, ReportAndPlotFilesEqualTheStoredOutputs) {
   }
   if (!writingReferences()) {
     EXPECT_EQ(compared, static_cast<int>(projects.size()));
+  }
+}
+
+// One state for all projects, the largest after the smallest and the other way round, with
+// its tables poisoned before every run.
+TEST_F(ReferenceOutputsTest, ReusedStateWithPoisonedTablesGivesTheStoredOutputs) {
+  if (writingReferences()) GTEST_SKIP() << "the stored outputs are being written";
+  auto state = std::make_unique<RunState>();
+  const auto projects = allProjects();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+      const ReferenceProject& project = projects[pass == 0 ? k : projects.size() - 1 - k];
+      SCOPED_TRACE(project.name);
+      poisonTables(*state);
+      run(project, state.get());
+      expectStoredOutputs(project);
+    }
   }
 }
 

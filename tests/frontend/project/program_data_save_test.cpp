@@ -421,3 +421,23 @@ TEST_F(ProgramDataSave, WaveFileAreaFollowsTheAreaModeAndTheSectionShape) {
 }
 
 }  // namespace
+
+// The section record that the pile-size study replaces for each candidate is the fifth line
+// of the project text, for either shape.
+TEST_F(ProgramDataSave, SectionRecordIsTheFifthLineOfTheProjectText) {
+  for (const bool circular : {true, false}) {
+    TProjectTables tables;
+    TProgramData project = TProgramData::Create(tables);
+    project.Circular = circular;
+    project.Perimeter = 56;
+    project.TipArea = 196;
+    project.OuterDiameter = 18;
+    project.InnerDiameter = 17.25;
+    const std::string text = project.ProjectText(tables);
+    std::size_t at = 0;
+    for (int line = 0; line < 4; ++line) at = text.find("\r\n", at) + 2;
+    const std::string section = project.SectionRecordText();
+    EXPECT_EQ(text.compare(at, section.size(), section), 0) << section;
+    EXPECT_EQ(section.find("\r\n"), section.size() - 2);
+  }
+}

@@ -1,14 +1,21 @@
 // The pile-size study without windows: its file and the candidate CSV, the design bases and
 // their presets, the required penetration between printed rows (and where the resistance falls
-// short above it), the pile weight of the self-weight rule, the design chart, and a cancelled
-// run on the layered example leaving no temporary files.
+// short above it), the pile weight of the self-weight rule, the design chart, a cancelled
+// run on the layered example leaving no temporary files, and candidates giving the curves of
+// their projects run alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "project/message_layer.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "shell/analysis_run.h"
+#include "shell/tip_capacity_summary.h"
 #include "study/design_basis.h"
 #include "study/pile_size_study.h"
 #include "study/study_graph.h"
@@ -345,4 +352,67 @@ TEST(StudyRunnerTest, RunsCandidatesAndLeavesNothingWhenCancelled) {
   study.DesignLoad = -1;
   EXPECT_EQ(runner.RunOnFile(example, study).Status, TStudyOutcome::TStatus::Refused);
   fs::remove_all(temporary);
+}
+
+namespace {
+
+class TSilentMessages : public TMessageLayer {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void Information(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  TMessageAnswer Confirm(const std::string&) override { return TMessageAnswer::No; }
+};
+
+}  // namespace
+
+// Each candidate's curves are those of its project saved by the program and run alone: the
+// study's one project text with only the section record replaced, and the engine bound once
+// for the whole study and run again and again, change no number.
+TEST(StudyRunnerTest, CandidatesGiveTheCurvesOfTheirProjectSavedAndRunAlone) {
+  namespace fs = std::filesystem;
+  // An earlier test may leave TMPDIR naming a folder it has removed.
+  if (const char* named = std::getenv("TMPDIR"); named != nullptr && !fs::is_directory(named))
+    unsetenv("TMPDIR");
+  const std::string example = std::string(CORVEX_SOURCE_DIR) + "/examples/steel_pipe_layered.cx6d";
+  TPileSizeStudy study;
+  study.DesignLoad = 150;
+  study.Basis.FactorOfSafety = 2.5;
+  study.Candidates = {{"24", 24, 22.75}, {"14", 14, 13.25}, {"30", 30, 29}, {"18", 18, 17.5}};
+  const TStudyOutcome outcome = TStudyRunner(CORVEX_BIN_DIR).RunOnFile(example, study);
+  ASSERT_EQ(outcome.Status, TStudyOutcome::TStatus::Completed) << outcome.Message;
+  ASSERT_EQ(outcome.Results.Runs.size(), study.Candidates.size());
+
+  const fs::path folder =
+      fs::temp_directory_path() / ("corvex-study-alone-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (std::size_t k = 0; k < study.Candidates.size(); ++k) {
+    SCOPED_TRACE(study.Candidates[k].Label);
+    TProjectTables tables;
+    TSilentMessages messages;
+    TProgramData project = TProgramData::CreateFromFile(example, false, tables, messages);
+    project.OuterDiameter = study.Candidates[k].First;
+    project.InnerDiameter = study.Candidates[k].Second;
+    project.FileName = (folder / "alone.cx6d").string();
+    project.Save(tables);
+    const TAnalysisResult alone = TAnalysisRun(CORVEX_BIN_DIR).Run(project.FileName);
+    ASSERT_EQ(alone.EngineStatus, 0);
+    TProjectMethods methods;
+    for (int code = 1; code <= TProgramData::kMethodCount; ++code)
+      methods.Switch[code] = project.Method(code);
+    methods.Offshore = project.OffshoreEdition;
+    std::ifstream plot(alone.Paths.PlotFile, std::ios::binary);
+    TMethodCurves curves;
+    ASSERT_TRUE(ReadMethodCurves(plot, methods, curves));
+
+    const TCandidateRun& run = outcome.Results.Runs[k];
+    ASSERT_TRUE(run.Completed) << run.Problem;
+    ASSERT_EQ(run.Curves.Curves.size(), curves.Curves.size());
+    for (std::size_t m = 0; m < curves.Curves.size(); ++m) {
+      EXPECT_EQ(run.Curves.Curves[m].Method, curves.Curves[m].Method);
+      EXPECT_EQ(run.Curves.Curves[m].Penetration, curves.Curves[m].Penetration);
+      EXPECT_EQ(run.Curves.Curves[m].Ultimate, curves.Curves[m].Ultimate);
+    }
+  }
+  fs::remove_all(folder);
 }
