@@ -44,7 +44,7 @@ constexpr const char* kEc7Source =
     "EN 1997-1:2004 (Eurocode 7) Annex A, Table A.6, driven piles, recommended values";
 
 // The row of the resistance-factor table that each of this program's methods takes. The
-// values themselves could not be confirmed against a copy of the specification while this
+// values themselves could not be confirmed against a copy of the code while this
 // preset was written, so they are left unset for the user to enter from the edition in force.
 TBasisPreset aashtoPreset() {
   TBasisPreset preset;
