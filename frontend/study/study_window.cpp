@@ -31,6 +31,7 @@
 #include "shell/analysis_run.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
+#include "shell/qt_calculation_report.h"
 #include "shell/run_check_command.h"
 #include "study/design_basis_panel.h"
 #include "study/study_graph.h"
@@ -86,6 +87,8 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
   };
   BuildLayout();
   if (form_.MdiArea() != nullptr) OpenPlotWindowsIn(*form_.MdiArea(), graph_);
+  // While the window is open, the calculation report carries its design chart and table.
+  form_.CalculationReport().ExtraSections = [this] { return ReportSections(); };
 
   // A study saved beside the project comes back; without one, the project's own section is
   // the first candidate.
@@ -117,7 +120,36 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
   SetRunning(false);
 }
 
-TStudyWindow::~TStudyWindow() = default;
+TStudyWindow::~TStudyWindow() { form_.CalculationReport().ExtraSections = nullptr; }
+
+std::vector<TReportExtraSection> TStudyWindow::ReportSections() const {
+  if (rows_.empty()) return {};
+  TReportExtraSection section;
+  section.Title = "Design study";
+  const std::string force = IsEnglish(units_) ? "kip" : "kN";
+  section.Notes.push_back("Design load " + FormatFixed(shownLoad_, 1) + " " + force +
+                          ", design basis: " + BasisSummary(shownBasis_) + ".");
+  TReportTable table;
+  table.Columns = StudyTableHeadings(units_, results_.Tension);
+  for (const TStudyRow& row : rows_) {
+    std::vector<std::string> cells = StudyRowCells(row);
+    cells.resize(table.Columns.size());
+    cells[0] = row.Label;
+    if (!row.Problem.empty()) {
+      cells[1] = "not run: " + row.Problem;
+    } else {
+      cells[1] = row.Method;
+      if (!row.BasisProblem.empty())
+        cells[2] = row.BasisProblem;
+      else if (!row.Finding.Required)
+        cells[2] = kNotReachedText;
+    }
+    table.Rows.push_back(std::move(cells));
+  }
+  section.Table = std::move(table);
+  section.Graph = &graph_;
+  return {std::move(section)};
+}
 
 QString TStudyWindow::StudyFile() const {
   const std::string project = form_.Session().FileName();

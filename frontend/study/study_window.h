@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qt/committing_child.h"
+#include "results/calculation_report.h"
 #include "results/graph_plot.h"
 #include "study/pile_size_study.h"
 #include "study/study_results.h"
@@ -66,6 +67,9 @@ class TStudyWindow : public QWidget, public TCommittingChild {
   void ReloadFromProject() override;
 
   TGraphPlot& Graph() { return graph_; }
+  // The study's design chart and result table for the calculation report; nothing before a
+  // completed run.
+  std::vector<TReportExtraSection> ReportSections() const;
   const std::vector<TStudyRow>& Rows() const { return rows_; }
   QTableWidget* CandidateTable() const { return candidates_; }
   QTableWidget* ResultTable() const { return resultTable_; }

@@ -27,6 +27,7 @@
 #include "qt_test_support.h"
 #include "shell/analysis_run.h"
 #include "shell/main_form.h"
+#include "shell/qt_calculation_report.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_project_undo.h"
 #include "study/design_basis_panel.h"
@@ -248,9 +249,23 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
       "label,method,required penetration (ft),first reached at (ft),falls short between (ft)"));
   QCOMPARE(fileBytes(csv).count('\n'), 17);
 
+  // The calculation report of the main window carries the study's chart and table, the same
+  // rows as the window, and nothing of it once the window is gone.
+  const auto sections = form.CalculationReport().ExtraSections();
+  QCOMPARE(sections.size(), std::size_t{1});
+  QCOMPARE(sections[0].Title, std::string("Design study"));
+  QCOMPARE(sections[0].Graph, &window->Graph());
+  QVERIFY(sections[0].Table.has_value());
+  QCOMPARE(sections[0].Table->Rows.size(), window->Rows().size());
+  QCOMPARE(sections[0].Table->Columns.size(), sections[0].Table->Rows[0].size());
+  for (int r = 0; r < static_cast<int>(window->Rows().size()); ++r)
+    QCOMPARE(QString::fromStdString(sections[0].Table->Rows[r][2]),
+             window->ResultTable()->item(r, 2)->text());
+
   // Reopened, the window shows the saved study.
   form.MdiArea()->closeAllSubWindows();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!form.CalculationReport().ExtraSections);
   TStudyWindow* again = openWindow(form);
   QVERIFY(again != nullptr);
   QCOMPARE(again->CandidateTable()->rowCount(), 4);
