@@ -43,7 +43,8 @@ void SetReportPaperSetting(TReportPaper paper) {
 }
 
 TCalculationReport GatherCalculationReport(TProjectSession& session, int runStatus,
-                                           std::vector<TReportExtraSection> extra) {
+                                           std::vector<TReportExtraSection> extra,
+                                           std::optional<double> designLoad) {
   TReportSources sources;
   sources.Project = &session.Project();
   sources.Tables = &session.Tables();
@@ -55,6 +56,7 @@ TCalculationReport GatherCalculationReport(TProjectSession& session, int runStat
   sources.Program = std::string("Corvex ") + kProgramVersion;
   sources.Date = QDate::currentDate().toString(Qt::ISODate).toStdString();
   sources.Extra = std::move(extra);
+  sources.DesignLoad = designLoad;
   return BuildCalculationReport(sources);
 }
 

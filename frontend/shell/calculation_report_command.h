@@ -5,6 +5,7 @@
 // both come here.
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ void SetReportPaperSetting(TReportPaper paper);
 // The report of the session's project with its loaded results; `runStatus` is the engine's
 // status of the run that wrote them. `extra` are sections the caller adds (a design study).
 TCalculationReport GatherCalculationReport(TProjectSession& session, int runStatus,
-                                           std::vector<TReportExtraSection> extra = {});
+                                           std::vector<TReportExtraSection> extra = {},
+                                           std::optional<double> designLoad = std::nullopt);
 
 // The report's default file name beside the project: "<project> - Calculation Report.pdf".
 QString DefaultReportPath(const TProjectSession& session);

@@ -64,7 +64,8 @@ void TCalculationReportCommand::Run() {
   }
 
   const TCalculationReport report = GatherCalculationReport(
-      session_, 0, ExtraSections ? ExtraSections() : std::vector<TReportExtraSection>{});
+      session_, 0, ExtraSections ? ExtraSections() : std::vector<TReportExtraSection>{},
+      DesignLoad ? DesignLoad() : std::nullopt);
   TReportPreviewDialog preview(report, paper, &parent_);
   if ((RunDialog ? RunDialog(preview) : preview.exec()) != QDialog::Accepted) return;
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "results/calculation_report.h"
@@ -30,6 +31,8 @@ class TCalculationReportCommand {
   // Sections a window above this one adds to the report (the design study, when the project
   // has one).
   std::function<std::vector<TReportExtraSection>()> ExtraSections;
+  // The design load of that window's results, whose settlement the summary then gives.
+  std::function<std::optional<double>()> DesignLoad;
   // Where Messages go (the main window's message layer unless a test sets another).
   void SetMessages(TMessageLayer& messages) { messages_ = &messages; }
 

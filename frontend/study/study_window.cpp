@@ -89,6 +89,10 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
   if (form_.MdiArea() != nullptr) OpenPlotWindowsIn(*form_.MdiArea(), graph_);
   // While the window is open, the calculation report carries its design chart and table.
   form_.CalculationReport().ExtraSections = [this] { return ReportSections(); };
+  form_.CalculationReport().DesignLoad = [this]() -> std::optional<double> {
+    if (rows_.empty()) return std::nullopt;
+    return shownLoad_;
+  };
 
   // A study saved beside the project comes back; without one, the project's own section is
   // the first candidate.
@@ -120,7 +124,10 @@ TStudyWindow::TStudyWindow(TMainForm& form, QWidget* parent) : QWidget(parent), 
   SetRunning(false);
 }
 
-TStudyWindow::~TStudyWindow() { form_.CalculationReport().ExtraSections = nullptr; }
+TStudyWindow::~TStudyWindow() {
+  form_.CalculationReport().ExtraSections = nullptr;
+  form_.CalculationReport().DesignLoad = nullptr;
+}
 
 std::vector<TReportExtraSection> TStudyWindow::ReportSections() const {
   if (rows_.empty()) return {};

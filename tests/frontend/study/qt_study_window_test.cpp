@@ -251,6 +251,8 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
 
   // The calculation report of the main window carries the study's chart and table, the same
   // rows as the window, and nothing of it once the window is gone.
+  // Its summary gives the settlement at the study's design load.
+  QCOMPARE(form.CalculationReport().DesignLoad(), std::optional<double>(100.0));
   const auto sections = form.CalculationReport().ExtraSections();
   QCOMPARE(sections.size(), std::size_t{1});
   QCOMPARE(sections[0].Title, std::string("Design study"));
@@ -266,6 +268,7 @@ void StudyWindowTest::apiPenetrationMatchesSeparateRuns() {
   form.MdiArea()->closeAllSubWindows();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!form.CalculationReport().ExtraSections);
+  QVERIFY(!form.CalculationReport().DesignLoad);
   TStudyWindow* again = openWindow(form);
   QVERIFY(again != nullptr);
   QCOMPARE(again->CandidateTable()->rowCount(), 4);
