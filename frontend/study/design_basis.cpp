@@ -43,27 +43,33 @@ constexpr const char* kAashtoSource =
 constexpr const char* kEc7Source =
     "EN 1997-1:2004 (Eurocode 7) Annex A, Table A.6, driven piles, recommended values";
 
-// The row of the resistance-factor table that each of this program's methods takes. The
-// values themselves could not be confirmed against a copy of the code while this
-// preset was written, so they are left unset for the user to enter from the edition in force.
+// The resistance factors for the nominal resistance of a single driven pile by static analysis
+// methods, with the row each of this program's methods takes. The table gives one factor for
+// skin friction and end bearing together, so the shaft and base factors of a row are equal;
+// its uplift part gives the factor on the skin friction in tension. FHWA computes sand layers
+// by Nordlund/Thurman (0.45, uplift 0.35) and clay layers by the alpha-method (0.35, uplift
+// 0.25); one factor is applied to the method's whole shaft here, so the lower row is taken.
+// USACE, API RP 2A and user unit values have no row and are left for the user.
 TBasisPreset aashtoPreset() {
   TBasisPreset preset;
   preset.Name = "aashto-lrfd-2020";
   preset.Title = "AASHTO LRFD resistance factors, driven piles, static analysis";
   preset.Source = kAashtoSource;
   preset.Kind = TBasisKind::ResistanceFactors;
-  const std::string unconfirmed = "; value not confirmed here: enter it from the table";
   preset.Methods = {
-      {"FHWA", {}, {}, {}, "rows Nordlund/Thurman (sand) and alpha-method (clay)" + unconfirmed},
+      {"FHWA", 0.35, 0.35, 0.25,
+       "rows Nordlund/Thurman (sand, 0.45; uplift 0.35) and alpha-method (clay, 0.35; uplift "
+       "0.25): the lower row for the whole shaft and base"},
       {"USACE", {}, {}, {}, "no row for this method: enter the factors"},
-      {"Revised Lambda", {}, {}, {}, "row lambda-method (clay and mixed soils)" + unconfirmed},
+      {"Revised Lambda", 0.40, 0.40, 0.30,
+       "row lambda-method (clay and mixed soils); uplift row lambda-method"},
       {"API RP 2A", {}, {}, {}, "no row for this method: enter the factors"},
       {"User-specified", {}, {}, {}, "no row for user unit values: enter the factors"},
   };
   preset.Note =
-      "The resistance factors are left for the user: enter them from the table of the edition "
-      "in force for the project. For a method that mixes rows (FHWA: sand and clay), the "
-      "lower factor of its rows is the cautious choice.";
+      "Check every value against the table of the edition in force for the project. FHWA mixes "
+      "two rows (sand and clay); the lower is applied to the whole shaft, which is cautious "
+      "where sand carries most of it. Enter the factors of methods without a row.";
   return preset;
 }
 

@@ -177,8 +177,20 @@ std::vector<std::string> StudyTableHeadings(int units, bool tension) {
 
 std::vector<std::string> StudyRowCells(const TStudyRow& row) {
   std::vector<std::string> cells = {row.Label, row.Method};
+  // A method the basis cannot factor, or a need the pile does not reach, says so in the
+  // required-penetration cell: an empty cell there would read as "no penetration needed".
+  if (!row.Problem.empty()) {
+    cells[1] = "not run: " + row.Problem;
+    cells.insert(cells.end(), 8, std::string());
+    return cells;
+  }
+  if (!row.BasisProblem.empty()) {
+    cells.push_back(row.BasisProblem);
+    cells.insert(cells.end(), 7, std::string());
+    return cells;
+  }
   const TPenetrationFinding& f = row.Finding;
-  cells.push_back(penetrationText(f.Required));
+  cells.push_back(f.Required ? penetrationText(f.Required) : std::string(kNotReachedText));
   // The first reach is shown only where it differs from the required penetration.
   const bool differs = f.FirstReached && (!f.Required || *f.FirstReached < *f.Required);
   cells.push_back(differs ? penetrationText(f.FirstReached) : std::string());
@@ -204,12 +216,7 @@ std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool te
   for (std::size_t k = 0; k < headings.size(); ++k) text += (k ? "," : "") + csvField(headings[k]);
   text += "\n";
   for (const TStudyRow& row : rows) {
-    if (!row.Problem.empty()) {
-      if (withProblems)
-        text += csvField(row.Label) + "," + csvField("not run: " + row.Problem) +
-                std::string(headings.size() - 2, ',') + "\n";
-      continue;
-    }
+    if (!row.Problem.empty() && !withProblems) continue;
     const std::vector<std::string> cells = StudyRowCells(row);
     for (std::size_t k = 0; k < cells.size(); ++k) text += (k ? "," : "") + csvField(cells[k]);
     text += "\n";

@@ -94,7 +94,9 @@ std::vector<TStudyRow> StudyTable(const TStudyResults& results, const TDesignBas
 std::vector<std::string> StudyTableHeadings(int units, bool tension);
 
 // The text of each cell of a row (penetrations with 2 decimals, forces with 1, the weight with
-// 2; empty when not reached or not applicable), in the order of the headings.
+// 2), in the order of the headings. The required-penetration cell says kNotReachedText when the
+// need is not reached, or the basis problem when the method has no factors; a candidate that
+// was not run says "not run: " and why in the method cell. The cells after that are empty.
 std::vector<std::string> StudyRowCells(const TStudyRow& row);
 
 // The table as CSV: the headings, then one line per row. With `withProblems`, a candidate

@@ -141,16 +141,6 @@ std::vector<TReportExtraSection> TStudyWindow::ReportSections() const {
   for (const TStudyRow& row : rows_) {
     std::vector<std::string> cells = StudyRowCells(row);
     cells.resize(table.Columns.size());
-    cells[0] = row.Label;
-    if (!row.Problem.empty()) {
-      cells[1] = "not run: " + row.Problem;
-    } else {
-      cells[1] = row.Method;
-      if (!row.BasisProblem.empty())
-        cells[2] = row.BasisProblem;
-      else if (!row.Finding.Required)
-        cells[2] = kNotReachedText;
-    }
     table.Rows.push_back(std::move(cells));
   }
   section.Table = std::move(table);
@@ -575,7 +565,6 @@ void TStudyWindow::ShowResults() {
     const std::vector<std::string> cells = StudyRowCells(row);
     for (int c = 2; c < static_cast<int>(cells.size()); ++c)
       put(c, fromStd(cells[static_cast<std::size_t>(c)]));
-    if (!row.Finding.Required) put(2, kNotReachedText);
   }
   FillStudyGraph(graph_, results_, shownBasis_, shownLoad_);
   const QString force = IsEnglish(units_) ? "kip" : "kN";

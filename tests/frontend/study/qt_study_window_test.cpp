@@ -377,6 +377,9 @@ void StudyWindowTest::presetsShowTheirSources() {
   QCOMPARE(basis->KindBox()->currentIndex(), static_cast<int>(TBasisKind::ResistanceFactors));
   QVERIFY(basis->SourceLabel()->text().contains("Table 10.5.5.2.3-1"));
   QVERIFY(basis->FactorTable()->item(2, 4)->text().contains("lambda"));
+  QCOMPARE(basis->FactorTable()->item(2, 1)->text(), QString("0.4"));
+  QCOMPARE(basis->FactorTable()->item(2, 3)->text(), QString("0.3"));
+  QVERIFY(basis->FactorTable()->item(3, 1)->text().isEmpty());
   QVERIFY(basis->FactorTable()->item(3, 4)->text().contains("no row"));
   // A factor above 1 is refused.
   basis->FactorTable()->item(2, 1)->setText("1.4");

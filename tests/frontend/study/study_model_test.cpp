@@ -192,12 +192,34 @@ TEST(DesignBasisTest, PresetsNameTheirSources) {
     EXPECT_EQ(preset->Partial.ShaftTension, set.tension);
     EXPECT_NE(preset->Source.find("EN 1997-1"), std::string::npos);
   }
-  // Every method of the resistance-factor preset says which table row it takes, or that it
-  // has none.
+  // The resistance-factor preset: each method's row of the static-analysis table (shaft and
+  // base share the row's factor; FHWA takes the lower of its sand and clay rows), no factors
+  // where a method has no row, and every method says which row it takes.
   const TBasisPreset* aashto = FindBasisPreset("aashto-lrfd-2020");
   ASSERT_NE(aashto, nullptr);
   EXPECT_EQ(aashto->Methods.size(), StudyMethodNames().size());
   for (const TMethodFactors& m : aashto->Methods) EXPECT_FALSE(m.Source.empty()) << m.Method;
+  const struct {
+    const char* method;
+    std::optional<double> shaft, base, uplift;
+  } rows[] = {{"FHWA", 0.35, 0.35, 0.25},
+              {"USACE", {}, {}, {}},
+              {"Revised Lambda", 0.40, 0.40, 0.30},
+              {"API RP 2A", {}, {}, {}},
+              {"User-specified", {}, {}, {}}};
+  const TDesignBasis lrfd = BasisFromPreset(*aashto);
+  for (const auto& row : rows) {
+    const TMethodFactors* m = FactorsOfMethod(lrfd, row.method);
+    ASSERT_NE(m, nullptr) << row.method;
+    EXPECT_EQ(m->Shaft, row.shaft) << row.method;
+    EXPECT_EQ(m->Base, row.base) << row.method;
+    EXPECT_EQ(m->Uplift, row.uplift) << row.method;
+  }
+  EXPECT_EQ(BasisProblem(lrfd), "");
+  // Revised Lambda, 300 skin + 100 end bearing: 0.40·300 + 0.40·100 = 160; in tension the
+  // uplift row, 0.30·300 = 90, not the compression factor.
+  EXPECT_DOUBLE_EQ(*DesignResistance(lrfd, "Revised Lambda", false, 300.0, 100.0, 400.0), 160.0);
+  EXPECT_DOUBLE_EQ(*DesignResistance(lrfd, "Revised Lambda", true, 300.0, 12.0, 312.0), 90.0);
   const std::string list = BasisPresetListText();
   for (const TBasisPreset& preset : BasisPresets()) {
     EXPECT_NE(list.find(preset.Name), std::string::npos);
@@ -286,7 +308,7 @@ TEST(StudyTableTest, PileWeightAndCsv) {
   const TStudyRow deep = StudyTable(results, fs, 130)[0];
   EXPECT_FALSE(deep.Finding.Required.has_value());
   const std::vector<std::string> cells = StudyRowCells(deep);
-  EXPECT_EQ(cells[2], "");
+  EXPECT_EQ(cells[2], kNotReachedText);
   EXPECT_EQ(cells[3], "17.50");
   EXPECT_EQ(cells[4], "27.50 to 30.00");
   EXPECT_EQ(cells[5], "");
