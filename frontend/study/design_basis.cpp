@@ -67,9 +67,9 @@ TBasisPreset aashtoPreset() {
       {"User-specified", {}, {}, {}, "no row for user unit values: enter the factors"},
   };
   preset.Note =
-      "Check every value against the table of the edition in force for the project. FHWA mixes "
-      "two rows (sand and clay); the lower is applied to the whole shaft, which is cautious "
-      "where sand carries most of it. Enter the factors of methods without a row.";
+      "FHWA mixes two rows (sand and clay); the lower is applied to its whole shaft and base, "
+      "which is cautious where sand carries most of the load. Enter the factors of the methods "
+      "without a row.";
   return preset;
 }
 

@@ -140,6 +140,7 @@ void TDesignBasisPanel::FactorEdited(int row, int column) {
   if (filling_ || column < 1 || column > 3) return;
   filling_ = true;
   factors_->item(row, 4)->setText(kEnteredByUser);
+  factors_->item(row, 4)->setToolTip(kEnteredByUser);
   filling_ = false;
 }
 
@@ -206,6 +207,8 @@ void TDesignBasisPanel::ShowBasis(const TDesignBasis& basis) {
     factors_->item(r, 2)->setText(m ? factorText(m->Base) : QString());
     factors_->item(r, 3)->setText(m ? factorText(m->Uplift) : QString());
     factors_->item(r, 4)->setText(m ? fromStd(m->Source) : QString());
+    // A long table-row description is cut at the column's edge; the tip shows it whole.
+    factors_->item(r, 4)->setToolTip(factors_->item(r, 4)->text());
   }
   gammaB_->setText(number(basis.Partial.Base));
   gammaS_->setText(number(basis.Partial.Shaft));
