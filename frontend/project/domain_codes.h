@@ -38,6 +38,32 @@ enum class TDesignMethod : std::int32_t {
 // The first method code that only the offshore edition offers.
 inline constexpr TDesignMethod kFirstOffshoreMethod = TDesignMethod::Ngi;
 
+// The full name of a method, as the command-line summary, the study and the calculation report
+// name it (the graphs' legends use their own short curve names); null for a code without one.
+inline const char* DesignMethodName(TDesignMethod method) {
+  switch (method) {
+    case TDesignMethod::Fhwa:
+      return "FHWA";
+    case TDesignMethod::Usace:
+      return "USACE";
+    case TDesignMethod::RevisedLambda:
+      return "Revised Lambda";
+    case TDesignMethod::Api:
+      return "API RP 2A";
+    case TDesignMethod::UserSpecified:
+      return "User-specified";
+    case TDesignMethod::Ngi:
+      return "NGI";
+    case TDesignMethod::IcpMtd:
+      return "ICP/MTD";
+    case TDesignMethod::Fugro:
+      return "Fugro";
+    case TDesignMethod::Uwa:
+      return "UWA";
+  }
+  return nullptr;
+}
+
 // LoadingType.
 enum class TLoading : std::int32_t { Compression = 0, Tension = 1 };
 

@@ -40,10 +40,8 @@ std::string PileTypeName(int code) {
 }
 
 std::string MethodName(int code) {
-  static const char* const names[] = {"FHWA",      "USACE",          "Revised Lambda",
-                                      "API RP 2A", "User-specified", "NGI",
-                                      "ICP/MTD",   "Fugro",          "UWA"};
-  return code >= 1 && code <= 9 ? names[code - 1] : "Method " + std::to_string(code);
+  const char* name = DesignMethodName(static_cast<TDesignMethod>(code));
+  return name ? name : "Method " + std::to_string(code);
 }
 
 std::string SoilTypeName(int code) {
@@ -135,8 +133,9 @@ TReportChapter SummaryChapter(const TReportSources& s) {
     if (total == nullptr) continue;
     const TFloatPoint* skin = TipPoint(g.pltSkin, i);
     const TFloatPoint* tip = TipPoint(g.pltTip, i);
-    const std::string name = static_cast<std::size_t>(i) < g.MethodNames.size()
-                                 ? g.MethodNames[static_cast<std::size_t>(i)]
+    // The full method name, as the inputs and the command-line summary give it.
+    const std::string name = static_cast<std::size_t>(i) < g.MethodCodes.size()
+                                 ? MethodName(Code(g.MethodCodes[static_cast<std::size_t>(i)]))
                                  : g.pltTotal.DisplayName(g.pltTotal.Lines(i));
     table.Rows.push_back({name, Fixed(total->Y, 2), skin ? Fixed(skin->X, 1) : "-",
                           tip ? Fixed(tip->X, 1) : "-", Fixed(total->X, 1)});

@@ -105,6 +105,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   const bool tension = project.LoadingType == Code(TLoading::Tension);
   std::vector<MethodName> counted = CountedMethods(project);
   g.MethodNames.clear();
+  g.MethodCodes.clear();
   g.TzDepths.clear();
   g.ExtraTzDepths.clear();
   g.LoadMovements.assign(kLoadLevels, {});
@@ -155,6 +156,7 @@ void ReadSequence(TWordReader& reader, TPlotReadInput& in) {
   for (std::size_t i = 0; i < counted.size(); ++i) {
     g.pltSkin.Lines(static_cast<int>(i)).Name = counted[i].name;
     g.MethodNames.push_back(counted[i].name);
+    g.MethodCodes.push_back(counted[i].code);
     if (Code(counted[i].code) == msett) s = static_cast<int>(i);
   }
   if (s < 0) throw EInOutError("The settlement method was not computed.");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "project/domain_codes.h"
 #include "results/graph_plot.h"
 
 namespace corvex {
@@ -36,6 +37,7 @@ struct TResultGraphs {
   // read was for a tension analysis, and the unit system as the file states it (the graphs
   // keep it clamped to the systems they know). Cleared when a read begins.
   std::vector<std::string> MethodNames;
+  std::vector<TDesignMethod> MethodCodes;  // the method of each curve, in the same order
   std::vector<double> TzDepths;
   std::vector<double> ExtraTzDepths;
   std::vector<std::vector<double>> LoadMovements;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "project/domain_codes.h"
 #include "project/number_parse.h"
 #include "results/result_graphs.h"
 
@@ -56,30 +57,28 @@ bool nextInteger(Words& in, int& value) {
   return true;
 }
 
-// Block order of the plot-data file, as project switch numbers and names.
-struct TBlock {
-  int switchNumber;
-  const char* name;
-  bool offshore;
-};
-constexpr TBlock kBlockOrder[] = {
-    {5, "User-specified", false}, {1, "FHWA", false},      {2, "USACE", false},
-    {3, "Revised Lambda", false}, {4, "API RP 2A", false}, {6, "NGI", true},
-    {7, "ICP/MTD", true},         {8, "Fugro", true},      {9, "UWA", true},
+// Block order of the plot-data file.
+constexpr TDesignMethod kBlockOrder[] = {
+    TDesignMethod::UserSpecified, TDesignMethod::Fhwa,  TDesignMethod::Usace,
+    TDesignMethod::RevisedLambda, TDesignMethod::Api,   TDesignMethod::Ngi,
+    TDesignMethod::IcpMtd,        TDesignMethod::Fugro, TDesignMethod::Uwa,
 };
 
 // The names of `methodCount` method blocks: from the project's switches in block order when
 // they account for every block, else numbered.
 std::vector<std::string> blockNames(const TProjectMethods& methods, int methodCount) {
   std::vector<std::string> names;
-  for (const TBlock& block : kBlockOrder) {
-    if (methods.Switch[block.switchNumber] == 1 && (!block.offshore || methods.Offshore == 1)) {
-      names.push_back(block.name);
+  for (const TDesignMethod block : kBlockOrder) {
+    const bool offshore = Code(block) >= Code(kFirstOffshoreMethod);
+    if (methods.Switch[static_cast<std::size_t>(Code(block))] == 1 &&
+        (!offshore || methods.Offshore == 1)) {
+      names.push_back(DesignMethodName(block));
     }
   }
   if (static_cast<int>(names.size()) == methodCount) return names;
   // The user-specified method writes no block when the layers give it no unit values.
-  if (static_cast<int>(names.size()) == methodCount + 1 && names.front() == kBlockOrder[0].name) {
+  if (static_cast<int>(names.size()) == methodCount + 1 &&
+      names.front() == DesignMethodName(kBlockOrder[0])) {
     names.erase(names.begin());
     return names;
   }

@@ -10,9 +10,11 @@
 namespace corvex {
 namespace {
 
-// Two methods whose curves end at the pile tip (35 ft) with known values.
+// Two methods whose curves end at the pile tip (35 ft) with known values. The curve names are
+// the graphs' short ones; the report names the methods in full.
 void FillResults(TResultGraphs& g) {
-  g.MethodNames = {"FHWA", "API RP 2A"};
+  g.MethodNames = {"FHWA", "API"};
+  g.MethodCodes = {TDesignMethod::Fhwa, TDesignMethod::Api};
   for (TGraphPlot* graph : {&g.pltSkin, &g.pltTip, &g.pltTotal}) {
     graph->SetLineCount(2);
     graph->SetPointCount(2);
