@@ -8,7 +8,8 @@
 // runs the pile-size study of the project for the candidates of a CSV file and prints its
 // table as CSV.
 // --import-cpt writes the project's CPT file from a field CPT file instead of running.
-// --pdf FILE writes the calculation report of a completed run as a PDF file.
+// --pdf FILE writes the calculation report of a completed run as a PDF file; with the study
+// options as well, the report carries the study's table and design chart.
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +49,9 @@ constexpr int kExitResultsUnread = 2;
 
 constexpr const char* kUsage =
     "usage: corvexrun [--check | --report] [--csv DIR] PROJECT.cx6d\n"
-    "       corvexrun [--report] [--csv DIR] --pdf FILE [--paper A4|Letter] PROJECT.cx6d\n"
+    "       corvexrun [--report] [--csv DIR] --pdf FILE [--paper A4|Letter]\n"
+    "                 [--study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
+    "                 --basis NAME)] PROJECT.cx6d\n"
     "       corvexrun --import-cpt SOURCE[#LOCATION] [--thin] [--columns D,Q] [--units L,S]\n"
     "                 PROJECT.cx6d\n"
     "       corvexrun --study STUDY.csv --load LOAD (--fs FS | --factors FACTORS.csv |\n"
@@ -65,7 +68,8 @@ constexpr const char* kUsage =
     "            write the calculation report of a completed run as a PDF file: title block,\n"
     "            summary, inputs, elevation, graphs and the methods' capacity tables (the\n"
     "            engineer, checker, revision and date come from the .cx6t file beside the\n"
-    "            project)\n"
+    "            project); with --study, the report also holds the study's table and design\n"
+    "            chart, and its summary the settlement at LOAD (the table is not printed)\n"
     "  --paper A4|Letter\n"
     "            the paper of the PDF (default: the setting of the desktop program, else\n"
     "            what the locale uses)\n"
@@ -205,6 +209,7 @@ class TConsoleMessages : public corvex::TMessageLayer {
 struct TReportRequest {
   std::string PdfFile;
   corvex::TReportPaper Paper = corvex::TReportPaper::A4;
+  const corvex::TStudyReportPart* Study = nullptr;  // a study to report with the run
 };
 
 int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvFolder,
@@ -255,7 +260,14 @@ int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvF
     return kExitPdfFailed;
   }
   QString reason;
-  const corvex::TCalculationReport report = corvex::GatherCalculationReport(session, 0);
+  std::vector<corvex::TReportExtraSection> extra;
+  std::optional<double> designLoad;
+  if (pdf.Study && pdf.Study->Section) {
+    extra.push_back(*pdf.Study->Section);
+    designLoad = pdf.Study->DesignLoad;
+  }
+  const corvex::TCalculationReport report =
+      corvex::GatherCalculationReport(session, 0, std::move(extra), designLoad);
   if (!corvex::WriteCalculationReportPdf(report, QString::fromStdString(pdf.PdfFile), pdf.Paper,
                                          &reason)) {
     std::cerr << "corvexrun: the calculation report could not be written: " << reason.toStdString()
@@ -352,10 +364,11 @@ int runCommand(int argc, char** argv) {
       (pdf.PdfFile.empty() ||
        !corvex::ParseReportPaper(QString::fromStdString(paperText), pdf.Paper));
   if (projectFile.empty() || paperRefused ||
-      (!pdf.PdfFile.empty() && (checkOnly || studyOptions || !cptSource.empty())) ||
+      (!pdf.PdfFile.empty() && (checkOnly || !cptSource.empty())) ||
       ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
-      (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || showReport || checkOnly ||
-                        !csvFolder.empty() || !cptSource.empty()))) {
+      (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || checkOnly ||
+                        !cptSource.empty() ||
+                        (pdf.PdfFile.empty() && (showReport || !csvFolder.empty()))))) {
     std::cerr << kUsage;
     return kExitUsage;
   }
@@ -380,10 +393,18 @@ int runCommand(int argc, char** argv) {
     if (!imported.Message.empty()) std::cerr << "corvexrun: " << imported.Message << "\n";
     return imported.ExitCode;
   }
+  // With a report the study runs first and its table goes into the report, not on the output;
+  // a study that is refused writes no report.
+  corvex::TStudyReportPart studyReport;
+  int studyStatus = 0;
   if (studyOptions) {
     study.ProjectFile = projectFile;
     study.ProgramFolder = corvex::ProgramFolder();
-    return corvex::RunStudyCommand(study, std::cout, std::cerr);
+    if (pdf.PdfFile.empty()) return corvex::RunStudyCommand(study, std::cout, std::cerr);
+    std::ostringstream table;
+    studyStatus = corvex::RunStudyCommand(study, table, std::cerr, &studyReport);
+    if (!studyReport.Section) return studyStatus;
+    pdf.Study = &studyReport;
   }
 
   const std::vector<corvex::TCheckFinding> findings = corvex::CheckProjectFile(projectFile);
@@ -415,7 +436,8 @@ int runCommand(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  return writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
+  const int written = writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
+  return written != 0 ? written : studyStatus;
 }
 
 // A path that cannot be examined (a name too long, a folder without search permission, a loop

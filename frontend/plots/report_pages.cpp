@@ -19,6 +19,7 @@
 #include "results/legend_placement.h"
 #include "results/print_layout.h"
 #include "results/side_view_geometry.h"
+#include "results/table_columns.h"
 
 namespace corvex {
 
@@ -171,26 +172,40 @@ void Table(TPager& p, const TReportTable& table) {
   const int columns = static_cast<int>(table.Columns.size());
   if (columns == 0) return;
   const int pad = p.Mm(1.5);
-  // Natural widths, then shared out: a column never takes less than its share of what is left.
-  std::vector<int> widths(static_cast<std::size_t>(columns), 0);
-  painter.setFont(TextFont(9));
-  for (const auto& row : table.Rows)
-    for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c)
-      widths[c] = std::max(widths[c], painter.fontMetrics().horizontalAdvance(Q(row[c])) + 2 * pad);
-  painter.setFont(TextFont(9, true));
-  for (int c = 0; c < columns; ++c)
-    widths[c] = std::max(
-        widths[c],
-        std::min(p.Mm(40), painter.fontMetrics().horizontalAdvance(Q(table.Columns[c])) + 2 * pad));
-  // A little room beyond the measured text, so that the printed text is not wrapped by the
-  // rounding of its glyphs.
-  for (int& w : widths) w += p.Mm(1.5);
-  int total = 0;
-  for (int w : widths) total += w;
-  if (total > p.Width())
-    for (int& w : widths) w = w * p.Width() / total;
+  // Each column's natural width (its widest entry on one line) and least width (its widest
+  // word), shared out over the page so that long entries wrap and no short one is cut.
+  // A table too wide for its words at 9 pt is set smaller, down to 6.5 pt.
+  double size = 9.0;
+  std::vector<int> natural, least;
+  for (;; size -= 0.5) {
+    natural.assign(static_cast<std::size_t>(columns), 0);
+    least.assign(static_cast<std::size_t>(columns), 0);
+    auto measure = [&](int c, const std::string& text, int most) {
+      const QFontMetrics metrics = painter.fontMetrics();
+      natural[c] =
+          std::max(natural[c], std::min(most, metrics.horizontalAdvance(Q(text)) + 2 * pad));
+      for (const QString& word : Q(text).split(' ', Qt::SkipEmptyParts))
+        least[c] = std::max(least[c], metrics.horizontalAdvance(word) + 2 * pad);
+    };
+    painter.setFont(TextFont(size));
+    for (const auto& row : table.Rows)
+      for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c)
+        measure(c, row[c], p.Width());
+    painter.setFont(TextFont(size, true));
+    for (int c = 0; c < columns; ++c) measure(c, table.Columns[c], p.Mm(40));
+    // A little room beyond the measured text, so that the printed text is not wrapped by the
+    // rounding of its glyphs.
+    int leastTotal = 0;
+    for (int c = 0; c < columns; ++c) {
+      least[c] += p.Mm(1.5);
+      natural[c] = std::max(natural[c] + p.Mm(1.5), least[c]);
+      leastTotal += least[c];
+    }
+    if (leastTotal <= p.Width() || size <= 6.5) break;
+  }
+  const std::vector<int> widths = ShareColumnWidths(natural, least, p.Width());
   auto rowHeight = [&](const std::vector<std::string>& cells, bool bold) {
-    painter.setFont(TextFont(9, bold));
+    painter.setFont(TextFont(size, bold));
     int h = 0;
     for (int c = 0; c < columns && c < static_cast<int>(cells.size()); ++c)
       h = std::max(h, TextHeight(painter, widths[c] - 2 * pad, Q(cells[c])));
@@ -199,7 +214,7 @@ void Table(TPager& p, const TReportTable& table) {
   auto paintRow = [&](const std::vector<std::string>& cells, bool bold, int h) {
     if (!p.Painting()) return;
     int x = p.Left();
-    painter.setFont(TextFont(9, bold));
+    painter.setFont(TextFont(size, bold));
     painter.setPen(QPen(Qt::black, std::max(1, p.Mm(0.15))));
     for (int c = 0; c < columns; ++c) {
       const QRect box(x, p.Y(), widths[c], h);

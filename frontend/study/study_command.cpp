@@ -11,6 +11,7 @@
 #include "project/project_check.h"
 #include "study/design_basis.h"
 #include "study/pile_size_study.h"
+#include "study/study_graph.h"
 #include "study/study_runner.h"
 
 namespace corvex {
@@ -86,7 +87,8 @@ bool readBasis(const TStudyCommand& command, TDesignBasis& basis, std::ostream& 
 
 }  // namespace
 
-int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err) {
+int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err,
+                    TStudyReportPart* report) {
   TPileSizeStudy study;
   if (!ReadNumber(command.LoadText, study.DesignLoad) || !(study.DesignLoad > 0.0)) {
     err << "corvexrun: the design load \"" << command.LoadText
@@ -134,13 +136,20 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
   for (const TStudyRow& row : rows) {
     if (!row.BasisProblem.empty()) {
       err << "corvexrun: candidate \"" << row.Label << "\", " << row.Method << ": "
-          << row.BasisProblem << "; its row is left empty\n";
+          << row.BasisProblem << "; its row has no design resistance\n";
     }
     if (row.Problem.empty()) continue;
     someNotRun = true;
     err << "corvexrun: candidate \"" << row.Label << "\" was not run: " << row.Problem << "\n";
   }
   out << StudyTableCsv(rows, outcome.Results.Weight.Units, outcome.Results.Tension, false);
+  if (report) {
+    FillStudyGraph(report->Chart, outcome.Results, study.Basis, study.DesignLoad);
+    report->Section = StudyReportSection(rows, outcome.Results.Weight.Units,
+                                         outcome.Results.Tension, study.DesignLoad, study.Basis,
+                                         &report->Chart);
+    report->DesignLoad = study.DesignLoad;
+  }
   return someNotRun ? kSomeNotRun : 0;
 }
 

@@ -3,8 +3,12 @@
 // result table printed as CSV.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "results/calculation_report.h"
+#include "results/graph_plot.h"
 
 namespace corvex {
 
@@ -19,9 +23,19 @@ struct TStudyCommand {
   std::string ProgramFolder;  // where the engine library lies
 };
 
+// What a study leaves for the calculation report of the project's own run: the report's
+// study section, the design chart it draws, and the design load (for the settlement there).
+struct TStudyReportPart {
+  TGraphPlot Chart;
+  std::optional<TReportExtraSection> Section;  // its Graph points at Chart
+  double DesignLoad = 0.0;
+};
+
 // Runs the study and writes the table as CSV to `out`, one row per candidate and method;
-// messages go to `err`. Returns 0 when every candidate ran, 1 when some could not (each named
-// on `err`), 2 when the study was refused (unreadable input, a project with errors, no engine).
-int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err);
+// messages go to `err`. With `report`, also fills the report part. Returns 0 when every
+// candidate ran, 1 when some could not (each named on `err`), 2 when the study was refused
+// (unreadable input, a project with errors, no engine).
+int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostream& err,
+                    TStudyReportPart* report = nullptr);
 
 }  // namespace corvex

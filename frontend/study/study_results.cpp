@@ -224,4 +224,24 @@ std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool te
   return text;
 }
 
+TReportExtraSection StudyReportSection(const std::vector<TStudyRow>& rows, int units, bool tension,
+                                       double designLoad, const TDesignBasis& basis,
+                                       const TGraphPlot* chart) {
+  TReportExtraSection section;
+  section.Title = "Design study";
+  const std::string force = IsEnglish(units) ? "kip" : "kN";
+  section.Notes.push_back("Design load " + FormatFixed(designLoad, 1) + " " + force +
+                          ", design basis: " + BasisSummary(basis) + ".");
+  TReportTable table;
+  table.Columns = StudyTableHeadings(units, tension);
+  for (const TStudyRow& row : rows) {
+    std::vector<std::string> cells = StudyRowCells(row);
+    cells.resize(table.Columns.size());
+    table.Rows.push_back(std::move(cells));
+  }
+  section.Table = std::move(table);
+  section.Graph = chart;
+  return section;
+}
+
 }  // namespace corvex

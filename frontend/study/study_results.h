@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "project/domain_codes.h"
+#include "results/calculation_report.h"
 #include "shell/tip_capacity_summary.h"
 #include "study/design_basis.h"
 
@@ -104,5 +105,11 @@ std::vector<std::string> StudyRowCells(const TStudyRow& row);
 // is left out.
 std::string StudyTableCsv(const std::vector<TStudyRow>& rows, int units, bool tension,
                           bool withProblems);
+
+// The study's section of the calculation report: the design load and basis, the result table
+// as the window shows it, and the design chart (which must outlive the report).
+TReportExtraSection StudyReportSection(const std::vector<TStudyRow>& rows, int units, bool tension,
+                                       double designLoad, const TDesignBasis& basis,
+                                       const TGraphPlot* chart);
 
 }  // namespace corvex

@@ -131,21 +131,7 @@ TStudyWindow::~TStudyWindow() {
 
 std::vector<TReportExtraSection> TStudyWindow::ReportSections() const {
   if (rows_.empty()) return {};
-  TReportExtraSection section;
-  section.Title = "Design study";
-  const std::string force = IsEnglish(units_) ? "kip" : "kN";
-  section.Notes.push_back("Design load " + FormatFixed(shownLoad_, 1) + " " + force +
-                          ", design basis: " + BasisSummary(shownBasis_) + ".");
-  TReportTable table;
-  table.Columns = StudyTableHeadings(units_, results_.Tension);
-  for (const TStudyRow& row : rows_) {
-    std::vector<std::string> cells = StudyRowCells(row);
-    cells.resize(table.Columns.size());
-    table.Rows.push_back(std::move(cells));
-  }
-  section.Table = std::move(table);
-  section.Graph = &graph_;
-  return {std::move(section)};
+  return {StudyReportSection(rows_, units_, results_.Tension, shownLoad_, shownBasis_, &graph_)};
 }
 
 QString TStudyWindow::StudyFile() const {

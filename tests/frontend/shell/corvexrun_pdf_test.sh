@@ -2,8 +2,8 @@
 # corvexrun --pdf FILE on the steel-pipe and the offshore examples: a report of four pages or
 # more, every page headed by the project's title and footed by "Page i of N", every font
 # embedded, and the text holds each method's tip capacity as corvexrun prints it, the pile's
-# outside diameter, the soil types and the graphs' axis captions. A bad paper name is a usage
-# error.
+# outside diameter, the soil types and the graphs' axis captions; with a study, its section.
+# A bad paper name is a usage error.
 # Arguments: the corvexrun program, the examples folder.
 set -euo pipefail
 corvexrun=$1
@@ -50,6 +50,26 @@ check() {
 check steel_pipe_layered 18.00 Sand Clay "Total Capacity" "Axial Load" "Tip Resistance"
 check offshore_cpt "$(awk 'NR == 5 {printf "%.2f", $3}' "$examples/offshore_cpt.cx6d")" \
   "Total Capacity" "Axial Load"
+
+# With a study, the report holds its table (the penetration below which the capacity stays at
+# the need, as the study alone prints it), its chart and the settlement at the study's load;
+# the table is not printed. A refused study writes no report.
+printf 'label,outside diameter,inside diameter\n18 x 0.5,18,17\n' >"$work/one.csv"
+"$corvexrun" --pdf "$work/study.pdf" --study "$work/one.csv" --load 150 --fs 2 \
+  "$work/steel_pipe_layered.cx6d" >"$work/study.out" 2>&1 || fail "study report: exit status $?"
+pdftotext -layout "$work/study.pdf" "$work/study.txt"
+for word in "Design study" "factor of safety 2" "67.59" "48.10" "61.76 to" \
+  "Settlement at the design load of 150.0"; do
+  grep -qF "$word" "$work/study.txt" || fail "study report: $word missing"
+done
+grep -qF "required penetration" "$work/study.out" && fail "study report: the table was printed"
+set +e
+"$corvexrun" --pdf "$work/refused.pdf" --study "$work/one.csv" --load -5 --fs 2 \
+  "$work/steel_pipe_layered.cx6d" >/dev/null 2>&1
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "refused study: exit status $rc"
+[ ! -e "$work/refused.pdf" ] || fail "a refused study wrote a report"
 
 # A paper the report does not know is a usage error, and nothing is written.
 set +e
