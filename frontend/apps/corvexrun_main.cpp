@@ -366,9 +366,9 @@ int runCommand(int argc, char** argv) {
   if (projectFile.empty() || paperRefused ||
       (!pdf.PdfFile.empty() && (checkOnly || !cptSource.empty())) ||
       ((thinCpt || cptColumnsGiven) && cptSource.empty()) ||
-      (studyOptions && (!studyGiven || !loadGiven || basisGiven != 1 || checkOnly ||
-                        !cptSource.empty() ||
-                        (pdf.PdfFile.empty() && (showReport || !csvFolder.empty()))))) {
+      (studyOptions &&
+       (!studyGiven || !loadGiven || basisGiven != 1 || checkOnly || !cptSource.empty() ||
+        (pdf.PdfFile.empty() && (showReport || !csvFolder.empty()))))) {
     std::cerr << kUsage;
     return kExitUsage;
   }
@@ -436,7 +436,8 @@ int runCommand(int argc, char** argv) {
   if (result.EngineStatus != 0) return result.EngineStatus == 1 ? 1 : 2;
   std::cout << "\n";
   // The plot-data file is read once, into the results, which the summary then draws on.
-  const int written = writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
+  const int written =
+      writeRunResults(result.Paths, csvFolder, pdf, fileText(result.Paths.PlotFile));
   return written != 0 ? written : studyStatus;
 }
 

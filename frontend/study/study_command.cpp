@@ -145,9 +145,9 @@ int RunStudyCommand(const TStudyCommand& command, std::ostream& out, std::ostrea
   out << StudyTableCsv(rows, outcome.Results.Weight.Units, outcome.Results.Tension, false);
   if (report) {
     FillStudyGraph(report->Chart, outcome.Results, study.Basis, study.DesignLoad);
-    report->Section = StudyReportSection(rows, outcome.Results.Weight.Units,
-                                         outcome.Results.Tension, study.DesignLoad, study.Basis,
-                                         &report->Chart);
+    report->Section =
+        StudyReportSection(rows, outcome.Results.Weight.Units, outcome.Results.Tension,
+                           study.DesignLoad, study.Basis, &report->Chart);
     report->DesignLoad = study.DesignLoad;
   }
   return someNotRun ? kSomeNotRun : 0;
