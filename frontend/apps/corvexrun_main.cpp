@@ -247,8 +247,10 @@ int writeRunResults(const corvex::TAnalysisPaths& paths, const std::string& csvF
   }
   if (!csvFolder.empty()) {
     try {
-      for (const std::string& path : corvex::ExportResultCsv(session, csvFolder))
+      std::string tidyUp;
+      for (const std::string& path : corvex::ExportResultCsv(session, csvFolder, &tidyUp))
         std::cout << "CSV file: " << path << "\n";
+      if (!tidyUp.empty()) std::cerr << "corvexrun: " << tidyUp << "\n";
     } catch (const std::exception& error) {
       std::cerr << "corvexrun: the CSV files could not be written: " << error.what() << "\n";
       return kExitCsvFailed;

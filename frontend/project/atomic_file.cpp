@@ -314,8 +314,8 @@ std::vector<fs::path> Resolved(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-void WriteFilesReplacing(const std::vector<TFileContent>& contents) {
-  if (contents.empty()) return;
+std::string WriteFilesReplacing(const std::vector<TFileContent>& contents) {
+  if (contents.empty()) return {};
   std::vector<TReplacement> files;
   std::vector<fs::path> targets;
   for (const TFileContent& content : contents) {
@@ -373,19 +373,38 @@ void WriteFilesReplacing(const std::vector<TFileContent>& contents) {
     throw;
   }
   Step(step);
-  // The save is complete once the intent file is gone; what follows only tidies up.
+  // Every target holds its new text now: what follows only tidies up. A failure there does not
+  // undo the save; it is returned, so that the caller can say so and still count the files as
+  // saved (the next save or open of the group removes what was left).
+  std::string tidyUp;
+  auto tidy = [&](const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const EInOutError& error) {
+      if (tidyUp.empty()) tidyUp = error.what();
+    }
+  };
   if (files.size() > 1) {
-    Remove(intent, shown);
+    tidy([&] { Remove(intent, shown); });
     Step(step);
   }
   for (TReplacement& file : files)
-    if (file.BackupMade) Remove(file.Backup, shown);
-  SyncFolders(targets, shown);
+    if (file.BackupMade) tidy([&] { Remove(file.Backup, shown); });
+  tidy([&] {
+    try {
+      SyncFolders(targets, shown);
+    } catch (const EInOutError& error) {
+      throw EInOutError(
+          "The files of \"" + shown +
+          "\" were saved, but their folder could not be flushed to the disk: " + error.what());
+    }
+  });
   Step(step);
+  return tidyUp;
 }
 
-void WriteFileReplacing(const std::string& path, const std::string& content) {
-  WriteFilesReplacing({{path, content}});
+std::string WriteFileReplacing(const std::string& path, const std::string& content) {
+  return WriteFilesReplacing({{path, content}});
 }
 
 std::string RecoverInterruptedSave(const std::vector<std::string>& paths) {

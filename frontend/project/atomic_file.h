@@ -30,12 +30,14 @@ inline constexpr const char* kBeingSavedByAnotherProgram =
 // Raises EInOutError naming the file and the system's reason when a file cannot be created,
 // written, flushed or renamed; every target then keeps its previous content (a target renamed
 // before the failure is put back) and the temporary files are removed. Also raises it when the
-// lock is held by another program for longer than the wait, and when the files were saved but
-// the folder could not be flushed or a file of the save could not be removed afterwards.
-void WriteFilesReplacing(const std::vector<TFileContent>& files);
+// lock is held by another program for longer than the wait. Once every target holds its new
+// text the files count as saved: a failure to tidy up after that (the folder could not be
+// flushed, a file of the save could not be removed) is returned as a sentence for the user
+// instead; the result is empty when there was none.
+std::string WriteFilesReplacing(const std::vector<TFileContent>& files);
 
 // One file alone.
-void WriteFileReplacing(const std::string& path, const std::string& content);
+std::string WriteFileReplacing(const std::string& path, const std::string& content);
 
 // Completes or rolls back a save of the group `paths` (the first names the group, as in
 // WriteFilesReplacing) that was cut short, and removes what it left behind. Returns a sentence

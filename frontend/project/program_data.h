@@ -41,8 +41,9 @@ class TProgramData {
   // Writes the project file and the CPT file as a pair: both are written completely beside
   // their targets and flushed to disk before either replaces its target, so a failed save
   // leaves both previous files intact. Failures raise EInOutError naming the file and the
-  // system's reason.
-  void Save(TProjectTables& tables);
+  // system's reason. Returns what went wrong in tidying up after the pair was saved (a leftover
+  // file, a folder not flushed), or nothing.
+  std::string Save(TProjectTables& tables);
 
   // The reader's words when the project file could not be read to its end ("Error on Line 29
   // Item 2 ..."): the project then holds what was read and defaults for the rest, and the

@@ -186,19 +186,20 @@ void TProgramData::ApplySaveRules(TProjectTables& tables) {
   }
 }
 
-void TProgramData::Save(TProjectTables& tables) {
+std::string TProgramData::Save(TProjectTables& tables) {
   ApplySaveRules(tables);
   const std::string cptFileName = ChangeFileExtension(FileName, ".cpt");
   const bool keepUnreadFile =
       CptPoints.empty() && !unreadCptFile_.empty() && unreadCptFile_ == cptFileName;
   std::vector<TFileContent> files{{FileName, ProjectText(tables)}};
   if (!keepUnreadFile) files.push_back({cptFileName, CptText()});
-  WriteFilesReplacing(files);
+  const std::string tidyUp = WriteFilesReplacing(files);
   StoredCodesOutOfSet.clear();
   CptFileName = cptFileName;
   CptCount = static_cast<std::int32_t>(CptPoints.size());
   if (!keepUnreadFile) unreadCptFile_.clear();
   tables.ResetChanged();
+  return tidyUp;
 }
 
 }  // namespace corvex

@@ -162,7 +162,7 @@ std::string ResultCsvPath(const std::string& folder, const std::string& base,
 }
 
 std::vector<std::string> WriteResultCsvFiles(const std::string& folder, const std::string& base,
-                                             const TResultGraphs& graphs) {
+                                             const TResultGraphs& graphs, std::string* tidyUp) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error))
     throw EInOutError("The folder " + folder + " does not exist.");
@@ -174,7 +174,8 @@ std::vector<std::string> WriteResultCsvFiles(const std::string& folder, const st
     files.push_back({path, CsvText(table)});
     written.push_back(path);
   }
-  WriteFilesReplacing(files);
+  const std::string leftover = WriteFilesReplacing(files);
+  if (tidyUp) *tidyUp = leftover;
   return written;
 }
 

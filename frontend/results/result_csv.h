@@ -38,8 +38,9 @@ std::string ResultCsvPath(const std::string& folder, const std::string& base,
 // file is written beside its target first and the set renamed into place last, so that the
 // folder holds the old set or the new one (an export cut short by a kill is completed by the
 // next export into the folder). Returns the paths written. Failures raise EInOutError and
-// leave the old set.
+// leave the old set; a failure to tidy up after the set was written goes to `tidyUp`.
 std::vector<std::string> WriteResultCsvFiles(const std::string& folder, const std::string& base,
-                                             const TResultGraphs& graphs);
+                                             const TResultGraphs& graphs,
+                                             std::string* tidyUp = nullptr);
 
 }  // namespace corvex

@@ -41,8 +41,10 @@ void TProjectSession::Open(const std::string& path, bool currentFormat, bool rea
 }
 
 void TProjectSession::Save() {
-  project_.Save(*tables_);
+  const std::string tidyUp = project_.Save(*tables_);
   SetModified(false);
+  // The project is saved; a leftover file or an unflushed folder is worth a word, not a failure.
+  if (!tidyUp.empty()) messages_.Warning(tidyUp);
 }
 
 void TProjectSession::WriteWaveFile() { project_.WriteWaveFile(*tables_); }

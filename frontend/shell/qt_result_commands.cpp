@@ -118,9 +118,11 @@ void ExportResultsClick(TMainForm& form) {
   }
   if (folder.isEmpty()) return;
   try {
-    const auto written = ExportResultCsv(form.Session(), folder.toStdString());
+    std::string tidyUp;
+    const auto written = ExportResultCsv(form.Session(), folder.toStdString(), &tidyUp);
     form.Messages().Information(std::to_string(written.size()) + " CSV files were written to " +
                                 folder.toStdString() + ".");
+    if (!tidyUp.empty()) form.Messages().Warning(tidyUp);
   } catch (const EInOutError& error) {
     form.Messages().ShowMessage(std::string("The results could not be exported.\r") + error.what());
   }

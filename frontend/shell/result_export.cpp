@@ -8,14 +8,15 @@
 
 namespace corvex {
 
-std::vector<std::string> ExportResultCsv(TProjectSession& session, const std::string& folder) {
+std::vector<std::string> ExportResultCsv(TProjectSession& session, const std::string& folder,
+                                         std::string* tidyUp) {
   if (!session.ResultsLoaded())
     throw EInOutError("There are no results to export: run the analysis first.");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw EInOutError("The folder " + folder + " cannot be created: " + error.message());
   const std::string base = std::filesystem::path(session.FileName()).stem().string();
-  return WriteResultCsvFiles(folder, base, session.Graphs());
+  return WriteResultCsvFiles(folder, base, session.Graphs(), tidyUp);
 }
 
 }  // namespace corvex

@@ -272,6 +272,38 @@ TEST_F(ProgramDataSave, ProjectAndCptFileAreReplacedTogetherOrNotAtAll) {
   EXPECT_NE(ReadAll(project.FileName), "old project");
 }
 
+// Once both files hold their new text the pair counts as saved: an intent file that cannot be
+// removed afterwards (a folder took its name) is said, not raised, and the project is no longer
+// marked changed. The next save tidies up.
+TEST_F(ProgramDataSave, FailureToTidyUpAfterTheSaveIsSaidNotRaised) {
+  TProjectTables tables;
+  TProgramData project = TProgramData::Create(tables);
+  project.FileName = PathOf("tidy.cx6d");
+  project.CptPoints = {{100.0, 1.0}};
+  const std::string intent = PathOf("tidy.cx6d.save~");
+  bool blocked = false;
+  SetSaveStepHook([&](int) {
+    // After the renames, before the intent file is removed: put a folder in its place.
+    if (!blocked && std::filesystem::exists(PathOf("tidy.cpt")) &&
+        std::filesystem::exists(intent)) {
+      std::filesystem::remove(intent);
+      std::filesystem::create_directories(intent + "/inside");
+      blocked = true;
+    }
+  });
+  tables.D.MarkChanged();
+  std::string tidyUp;
+  ASSERT_NO_THROW(tidyUp = project.Save(tables));
+  SetSaveStepHook(nullptr);
+  ASSERT_TRUE(blocked);
+  EXPECT_NE(tidyUp.find("were saved, but"), std::string::npos) << tidyUp;
+  EXPECT_NE(tidyUp.find("tidy.cx6d.save~"), std::string::npos) << tidyUp;
+  EXPECT_EQ(ReadAll(PathOf("tidy.cpt")), " 1 1\r\n  1.00E+00  1.00E+02\r\n");
+  EXPECT_FALSE(tables.Changed());
+  std::filesystem::remove_all(intent);
+  EXPECT_EQ(project.Save(tables), "");
+}
+
 // Whatever entry accepts can be saved and opened again: the largest magnitudes entry takes come
 // back as the same values, and the largest double, once saved as 1.797693135E308 and then
 // unreadable, is refused at entry.
