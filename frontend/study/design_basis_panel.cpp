@@ -1,5 +1,7 @@
 #include "study/design_basis_panel.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -136,12 +138,42 @@ void TDesignBasisPanel::ShowPage(int index) {
     pages_[static_cast<std::size_t>(k)]->setVisible(k == index);
 }
 
+// A typed factor is checked at once, as the other grids check their cells: text that is not a
+// number, or a factor outside (0, 1], is marked in its cell with the reason (also under the
+// table) and keeps the basis from being used until it is put right.
 void TDesignBasisPanel::FactorEdited(int row, int column) {
   if (filling_ || column < 1 || column > 3) return;
   filling_ = true;
   factors_->item(row, 4)->setText(kEnteredByUser);
   factors_->item(row, 4)->setToolTip(kEnteredByUser);
+  QTableWidgetItem* item = factors_->item(row, column);
+  const QString problem = FactorProblem(row, column);
+  item->setBackground(problem.isEmpty() ? QBrush() : QBrush(QColor(255, 205, 205)));
+  item->setToolTip(problem);
   filling_ = false;
+  RefreshSource();
+}
+
+QString TDesignBasisPanel::FirstFactorProblem() const {
+  for (int r = 0; r < factors_->rowCount(); ++r)
+    for (int c = 1; c <= 3; ++c)
+      if (QString wrong = FactorProblem(r, c); !wrong.isEmpty()) return wrong;
+  return {};
+}
+
+QString TDesignBasisPanel::FactorProblem(int row, int column) const {
+  const QString text = factors_->item(row, column)->text().trimmed();
+  if (text.isEmpty()) return {};
+  const QString where =
+      QString("%1, %2: ")
+          .arg(factors_->item(row, 0)->text(), factors_->horizontalHeaderItem(column)->text());
+  double value = 0.0;
+  if (!ReadNumber(text.toStdString(), value))
+    return where + QString("\"%1\" is not a number%2.")
+                       .arg(text, text.contains(',') ? " (use a decimal point)" : "");
+  if (!(value > 0.0 && value <= 1.0))
+    return where + "a resistance factor must be above 0 and at most 1.";
+  return {};
 }
 
 void TDesignBasisPanel::RefreshSource() {
@@ -158,6 +190,8 @@ void TDesignBasisPanel::RefreshSource() {
           "resistance.";
       if (preset && preset->Kind == TBasisKind::ResistanceFactors)
         text += "\nSource: " + fromStd(preset->Source) + ".\n" + fromStd(preset->Note);
+      if (const QString wrong = FirstFactorProblem(); !wrong.isEmpty())
+        text = "Refused: " + wrong + "\n" + text;
       break;
     case TBasisKind::PartialFactors:
       text =
@@ -206,6 +240,10 @@ void TDesignBasisPanel::ShowBasis(const TDesignBasis& basis) {
     factors_->item(r, 1)->setText(m ? factorText(m->Shaft) : QString());
     factors_->item(r, 2)->setText(m ? factorText(m->Base) : QString());
     factors_->item(r, 3)->setText(m ? factorText(m->Uplift) : QString());
+    for (int c = 1; c <= 3; ++c) {
+      factors_->item(r, c)->setBackground(QBrush());
+      factors_->item(r, c)->setToolTip(QString());
+    }
     factors_->item(r, 4)->setText(m ? fromStd(m->Source) : QString());
     // A long table-row description is cut at the column's edge; the tip shows it whole.
     factors_->item(r, 4)->setToolTip(factors_->item(r, 4)->text());
@@ -241,12 +279,12 @@ bool TDesignBasisPanel::ReadBasis(TDesignBasis& basis, QString& problem) const {
       const QString text = factors_->item(r, c)->text().trimmed();
       if (text.isEmpty()) continue;
       double value = 0.0;
-      if (!ReadNumber(text.toStdString(), value) || !(value > 0.0 && value <= 1.0)) {
+      if (const QString wrong = FactorProblem(r, c); !wrong.isEmpty()) {
         if (basis.Kind != TBasisKind::ResistanceFactors) continue;
-        problem = QString("The resistance factors of %1 must be numbers above 0 and at most 1.")
-                      .arg(fromStd(m.Method));
+        problem = wrong;
         return false;
       }
+      ReadNumber(text.toStdString(), value);
       (c == 1 ? m.Shaft : c == 2 ? m.Base : m.Uplift) = value;
       any = true;
     }

@@ -37,6 +37,9 @@ class TDesignBasisPanel : public QWidget {
   void KindChanged(int index);
   void ShowPage(int index);
   void FactorEdited(int row, int column);
+  // Why the factor in that cell cannot be used ("FHWA, Shaft φs: ..."), or empty.
+  QString FactorProblem(int row, int column) const;
+  QString FirstFactorProblem() const;
   void RefreshSource();
 
   QComboBox* kind_ = nullptr;

@@ -381,10 +381,24 @@ void StudyWindowTest::presetsShowTheirSources() {
   QCOMPARE(basis->FactorTable()->item(2, 3)->text(), QString("0.3"));
   QVERIFY(basis->FactorTable()->item(3, 1)->text().isEmpty());
   QVERIFY(basis->FactorTable()->item(3, 4)->text().contains("no row"));
-  // A factor above 1 is refused.
-  basis->FactorTable()->item(2, 1)->setText("1.4");
-  QVERIFY(!window->ReadStudy(study, problem));
-  QVERIFY(problem.contains("Revised Lambda"));
+  // A typed factor that cannot be used is marked in its cell with the reason (shown under the
+  // table too) and refused until it is put right: a factor above 1, a decimal comma.
+  const struct {
+    const char* typed;
+    const char* reason;
+  } wrongFactors[] = {{"1.4", "above 0 and at most 1"}, {"0,3", "use a decimal point"}};
+  for (const auto& wrong : wrongFactors) {
+    basis->FactorTable()->item(2, 1)->setText(wrong.typed);
+    QVERIFY(basis->FactorTable()->item(2, 1)->toolTip().contains(wrong.reason));
+    QVERIFY(basis->SourceLabel()->text().startsWith("Refused: Revised Lambda, Shaft"));
+    QVERIFY(!window->ReadStudy(study, problem));
+    QVERIFY2(problem.contains("Revised Lambda") && problem.contains(wrong.reason),
+             qPrintable(problem));
+  }
+  basis->FactorTable()->item(2, 1)->setText("0.4");
+  QVERIFY(basis->FactorTable()->item(2, 1)->toolTip().isEmpty());
+  QVERIFY(!basis->SourceLabel()->text().contains("Refused"));
+  QVERIFY2(window->ReadStudy(study, problem), qPrintable(problem));
   QVERIFY(messages.Entries.empty());
 }
 
