@@ -34,7 +34,7 @@ struct MethodName {
 
 // The order in which the method blocks are written and their curves named.
 constexpr std::array<MethodName, kDesignMethodCount> kNamingOrder{
-    {{TDesignMethod::UserSpecified, "User Spec.", false},
+    {{TDesignMethod::UserSpecified, "User-specified", false},
      {TDesignMethod::Fhwa, "FHWA", false},
      {TDesignMethod::Usace, "USACE", false},
      {TDesignMethod::RevisedLambda, "Lambda", false},

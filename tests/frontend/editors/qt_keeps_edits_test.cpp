@@ -162,7 +162,8 @@ class KeepsEditsTest : public QObject {
     QCOMPARE(tables.LayerData(0).Cell(sand_column::kUserSkinFriction, 1).AsFloat(), 500.0);
     QVERIFY(Bytes(path).contains("1700 100000 0.0 9 0.0 0.0 0 500 0 1 1 \r\n"));
     QCOMPARE(form_->Session().Graph(TResultGraph::Skin).LineCount(), 5);
-    QCOMPARE(form_->Session().Graph(TResultGraph::Skin).Lines(0).Name, std::string("User Spec."));
+    QCOMPARE(form_->Session().Graph(TResultGraph::Skin).Lines(0).Name,
+             std::string("User-specified"));
   }
 
   // A save that fails before the run stops the run and says why.

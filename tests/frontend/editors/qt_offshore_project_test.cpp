@@ -100,8 +100,8 @@ class OffshoreProjectTest : public QObject {
     form_->CompRunClick();
     QCOMPARE(Texts(messages_).join(" | "), QString(kCompleted));
     QVERIFY(form_->Session().ResultsLoaded());
-    const QStringList nine{"User Spec.", "FHWA", "USACE", "Lambda", "API",
-                           "NGI",        "MTD",  "FUGRO", "UWA"};
+    const QStringList nine{"User-specified", "FHWA", "USACE", "Lambda", "API", "NGI", "MTD",
+                           "FUGRO",          "UWA"};
     for (TResultGraph g :
          {TResultGraph::Skin, TResultGraph::USkin, TResultGraph::Tip, TResultGraph::Total}) {
       const TGraphPlot& graph = form_->Session().Graph(g);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 TEST(CsvFields, QuotedOnlyWhenTheyHoldSeparatorsQuotesOrLineBreaks) {
   const std::pair<const char*, const char*> cases[] = {
       {"FHWA", "FHWA"},
-      {"User Spec.", "User Spec."},
+      {"User-specified", "User-specified"},
       {"a,b", "\"a,b\""},
       {"say \"hi\"", "\"say \"\"hi\"\"\""},
       {"two\r\nlines", "\"two\r\nlines\""},
