@@ -1,7 +1,5 @@
 #include "study/design_basis_panel.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,6 +12,7 @@
 
 #include <tuple>
 
+#include "qt/refused_cell.h"
 #include "study/pile_size_study.h"
 
 namespace corvex {
@@ -146,10 +145,7 @@ void TDesignBasisPanel::FactorEdited(int row, int column) {
   filling_ = true;
   factors_->item(row, 4)->setText(kEnteredByUser);
   factors_->item(row, 4)->setToolTip(kEnteredByUser);
-  QTableWidgetItem* item = factors_->item(row, column);
-  const QString problem = FactorProblem(row, column);
-  item->setBackground(problem.isEmpty() ? QBrush() : QBrush(QColor(255, 205, 205)));
-  item->setToolTip(problem);
+  ShowCellRefusal(*factors_->item(row, column), FactorProblem(row, column));
   filling_ = false;
   RefreshSource();
 }
@@ -240,10 +236,7 @@ void TDesignBasisPanel::ShowBasis(const TDesignBasis& basis) {
     factors_->item(r, 1)->setText(m ? factorText(m->Shaft) : QString());
     factors_->item(r, 2)->setText(m ? factorText(m->Base) : QString());
     factors_->item(r, 3)->setText(m ? factorText(m->Uplift) : QString());
-    for (int c = 1; c <= 3; ++c) {
-      factors_->item(r, c)->setBackground(QBrush());
-      factors_->item(r, c)->setToolTip(QString());
-    }
+    for (int c = 1; c <= 3; ++c) ShowCellRefusal(*factors_->item(r, c), QString());
     factors_->item(r, 4)->setText(m ? fromStd(m->Source) : QString());
     // A long table-row description is cut at the column's edge; the tip shows it whole.
     factors_->item(r, 4)->setToolTip(factors_->item(r, 4)->text());

@@ -28,6 +28,7 @@
 #include "project/number_format.h"
 #include "project/units.h"
 #include "qt/qt_model_lifetime.h"
+#include "qt/refused_cell.h"
 #include "shell/analysis_run.h"
 #include "shell/main_caption.h"
 #include "shell/main_form.h"
@@ -341,11 +342,8 @@ void TStudyWindow::CellEdited(int row, int column) {
     candidates_->item(row, derivedColumn)->setText(number(derived));
   }
   for (int c = 1; c < candidates_->columnCount(); ++c) {
-    if (QTableWidgetItem* item = candidates_->item(row, c)) {
-      const bool refused = !problem.isEmpty() && c == column;
-      item->setBackground(refused ? QBrush(QColor(255, 205, 205)) : QBrush());
-      item->setToolTip(refused ? problem : QString());
-    }
+    if (QTableWidgetItem* item = candidates_->item(row, c))
+      ShowCellRefusal(*item, c == column ? problem : QString());
   }
   filling_ = false;
   if (problem.isEmpty()) return;
